@@ -1,0 +1,56 @@
+#include "sample/SampleArchive.h"
+
+#include "jvdata/RaceRecord.h"
+#include "sample/MasterRecords.h"
+#include "store/MasterFiles.h"
+#include "store/PastRuns.h"
+#include "store/StoredLines.h"
+#include "store/TextLines.h"
+
+namespace zefa {
+namespace {
+
+using FileLines = std::map<std::filesystem::path, std::vector<std::string>>;
+
+void saveAll(const FileLines& files) {
+    for (const auto& [file, lines] : files) {
+        std::filesystem::create_directories(file.parent_path());
+        saveLines(file, lines);
+    }
+}
+
+// Lines of files that hold one record per key, sorted as the store keeps them.
+void addKeyed(FileLines& files, const std::filesystem::path& file, const std::string& record) {
+    std::vector<std::string>& lines = files[file];
+    lines.push_back(storedLineOf(record));
+    sortStoredLines(lines);
+}
+
+} // namespace
+
+int saveArchive(const ProgramFolder& folder, const SampleArchive& archive, const SampleWorld& world, int year,
+                SampleRandom& random) {
+    FileLines files;
+    int horseFiles = 0;
+    for (const auto& [horse, runs] : archive.pastRuns) {
+        const SampleHorse& h = world.horses[size_t(horse)];
+        if (!runs.empty()) {
+            std::vector<std::string>& lines = files[*seiFile(folder, h.id)];
+            for (const std::string& run : runs) keyedReplace(lines, normalised(storedLineOf(run)), kPastRunFileRule);
+            ++horseFiles;
+        }
+        std::vector<std::string> career = runs;
+        if (const auto run = archive.sampleRuns.find(horse); run != archive.sampleRuns.end()) career.push_back(run->second);
+        files[*horseMasterFile(folder, h.id)] = {storedLineOf(umRecord(h, world, career))};
+    }
+    for (const std::string& ra : archive.localRaces) {
+        const auto file = seirFile(folder, fieldOf(ra, RaceRecordView::RaceDate), fieldOf(ra, RaceRecordView::VenueCode));
+        keyedReplace(files[*file], normalised(storedLineOf(ra)), kPastRunFileRule);
+    }
+    for (const SamplePerson& jockey : world.jockeys) addKeyed(files, *jockeyMasterFile(folder, jockey.code), ksRecord(jockey, world, year, random));
+    for (const SamplePerson& trainer : world.trainers) addKeyed(files, *trainerMasterFile(folder, trainer.code), chRecord(trainer, year, random));
+    saveAll(files);
+    return horseFiles;
+}
+
+} // namespace zefa
