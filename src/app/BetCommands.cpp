@@ -55,14 +55,13 @@ void redistributeAll(Session& session) {
     for (BetList& list : session.betLists) checkHits(list, payoutOnShow(session));
 }
 
-// 1 to 6 decimal digits, nothing else.
-std::optional<int> amountOf(std::string_view text) {
+} // namespace
+
+std::optional<int> kaimeAmountOf(std::string_view text) {
     if (text.empty() || text.size() > kMaxAmountDigits) return std::nullopt;
     if (!std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
     return std::stoi(std::string(text));
 }
-
-} // namespace
 
 void kaimeMakeBtnClick(Session& session) {
     if (!raceOnShow(session)) {
@@ -87,7 +86,7 @@ void radioGroup1Click(Session& session, int mode) {
 }
 
 void saNumEditExC1Change(Session& session, std::string_view text) {
-    const std::optional<int> amount = amountOf(text);
+    const std::optional<int> amount = kaimeAmountOf(text);
     if (!amount) return;
     session.kaimeAmount = *amount;
     if (raceOnShow(session) && size_t(session.selectedRaceSlot) < session.raceAmountList.size())

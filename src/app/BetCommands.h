@@ -2,11 +2,15 @@
 
 #include "jvdata/BetType.h"
 
+#include <optional>
 #include <string_view>
 
 namespace zefa {
 
 struct Session;
+
+// The amount box's text as an amount: 1 to 6 ASCII decimal digits, nothing else.
+std::optional<int> kaimeAmountOf(std::string_view text);
 
 // The eight bet lists of the race on show, built afresh: generated from its axis and partner
 // horses, stakes distributed and evaluated, hits from its payouts. Without a race on show the lists

@@ -1,8 +1,11 @@
 #include "app/DaySelector.h"
 
+#include "app/BetCommands.h"
 #include "app/Session.h"
+#include "app/UserPort.h"
 #include "jvdata/Clock.h"
 #include "jvdata/RaRecord.h"
+#include "jvdata/SeRecord.h"
 #include "store/DayBaseName.h"
 
 namespace zefa {
@@ -17,9 +20,21 @@ void makeDataListBtnClick(Session& session) {
     session.selectedDay.clear();
 }
 
-void datListClick(Session& session, int index) {
-    if (index < 0 || index >= int(session.raceList.size())) return;
+bool datListClick(Session& session, int index) {
+    if (index < 0 || index >= int(session.raceList.size()) || index >= kRaceSlots) return false;
+    const RaceSlotRecords& race = session.store.slot(index);
+    if (fieldNumber(fieldOf(race.runners[0], SeRecord::HorseNumber)) <= 0) {
+        if (!session.batchMode)
+            session.port.information(std::to_string(fieldNumber(fieldOf(race.race, RaRecord::RaceNumber))) +
+                                     "レースはデータが不十分です。");
+        return false;
+    }
     session.selectedRaceSlot = index;
+    if (size_t(index) < session.raceAmountList.size())
+        if (const std::optional<int> amount = kaimeAmountOf(session.raceAmountList[size_t(index)]))
+            session.kaimeAmount = *amount;
+    kaimeMakeBtnClick(session);
+    return true;
 }
 
 std::optional<int> nextRaceBtnClick(Session& session) {

@@ -8,6 +8,8 @@ Session::Session(ProgramFolder folder_, JvLink& jvLink_, UserPort& port_, const 
       jvLink(jvLink_),
       port(port_),
       clock(clock_),
-      registry(registry_) {}
+      registry(registry_) {
+    for (const BetTypeRow& row : kBetTypes) betLists[size_t(row.type)] = emptyBetList(row.type);
+}
 
 } // namespace zefa

@@ -158,10 +158,16 @@ TEST_F(DayLoadTest, TheNextRaceIsTheNearestPostTimeStillToCome) {
     std::vector<std::string> races;
     const struct { const char* key; const char* post; } card[] = {
         {"2024010606010101", "1525"}, {"2024010606010102", "1540"}, {"2024010608010101", "1540"}};
-    for (const auto& race : card) races.push_back(normalised(LineBuilder(RecordKind::RA).raceKey(race.key).put(874, race.post)));
+    for (const auto& race : card) races.push_back(normalised(LineBuilder(RecordKind::RA).raceKey(race.key).put(874, race.post).put(882, "01")));
     saveLines(data("2024年01月06日.jvRA"), races);
+    auto grid = blankRunnerGrid(); // Nakayama 2R alone has a runner
+    grid[size_t(*runnerGridLine(2, 1))] = LineBuilder(RecordKind::SE).raceKey("2024010606010102").put(29, "01");
+    saveLines(data("2024年01月06日中山.jvSEr"), grid);
     load();
     ASSERT_EQ(session().raceList.size(), 3u);
+    // The load shows the first race, which has no runners: refused, nothing on show.
+    EXPECT_EQ(port.texts(Kind::Information), std::vector<std::string>{"1レースはデータが不十分です。"});
+    EXPECT_EQ(session().selectedRaceSlot, -1);
 
     clock.set({2024, 1, 6, 15, 30, 0});
     EXPECT_EQ(nextRaceBtnClick(session()), 1);
@@ -170,6 +176,11 @@ TEST_F(DayLoadTest, TheNextRaceIsTheNearestPostTimeStillToCome) {
     EXPECT_EQ(nextRaceBtnClick(session()), std::nullopt); // 1540 is not later than 1540
     clock.set({2024, 1, 7, 9, 0, 0});
     EXPECT_EQ(nextRaceBtnClick(session()), std::nullopt); // not today
+
+    session().batchMode = true; // refused without a message
+    EXPECT_FALSE(datListClick(session(), 2));
+    EXPECT_EQ(session().selectedRaceSlot, 1);
+    EXPECT_EQ(port.texts(Kind::Information).size(), 1u);
 }
 
 } // namespace

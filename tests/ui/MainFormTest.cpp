@@ -1,4 +1,5 @@
 #include "app/Session.h"
+#include "store/RunnerGrid.h"
 #include "store/StoredLines.h"
 #include "store/TextLines.h"
 #include "store/WholeFile.h"
@@ -56,8 +57,13 @@ TEST_F(MainFormTest, PickingADayListsItsRaces) {
     std::filesystem::create_directories(home() / "Data");
     std::vector<std::string> races;
     for (const char* key : {"2024010606010101", "2024010606010102", "2024010608010101"})
-        races.push_back(normalised(test::LineBuilder(RecordKind::RA).raceKey(key)));
+        races.push_back(normalised(test::LineBuilder(RecordKind::RA).raceKey(key).put(882, "01")));
     saveLines(home() / "Data" / "2024年01月06日.jvRA", races);
+    for (const auto& [venue, key] : {std::pair{"中山", "2024010606010101"}, std::pair{"京都", "2024010608010101"}}) {
+        auto grid = blankRunnerGrid();
+        grid[0] = test::LineBuilder(RecordKind::SE).raceKey(key).put(29, "01");
+        saveLines(home() / "Data" / (std::string("2024年01月06日") + venue + ".jvSEr"), grid);
+    }
     TMainForm window(session());
     ASSERT_TRUE(window.chooseDay(QString::fromUtf8("2024年01月06日")));
     const auto* list = window.findChild<QListWidget*>("DatList");
