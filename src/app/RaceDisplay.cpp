@@ -5,10 +5,11 @@
 namespace zefa {
 namespace {
 
-const PayoutSummaryEntry& payoutsOnShow(const Session& session) {
-    static const PayoutSummaryEntry kNoPayouts = payoutSummaryOf({});
-    const size_t slot = size_t(session.selectedRaceSlot);
-    return slot < session.payoutSummary.size() ? session.payoutSummary[slot] : kNoPayouts;
+// The payout summary is built by the day load; until then the race's record is read directly.
+PayoutSummaryEntry payoutsOnShow(const Session& session) {
+    const int slot = session.selectedRaceSlot;
+    return size_t(slot) < session.payoutSummary.size() ? session.payoutSummary[size_t(slot)]
+                                                       : payoutSummaryOf(session.store.slot(slot).payout);
 }
 
 } // namespace

@@ -70,6 +70,7 @@ struct Session {
     int resultIntervalMinutes = 10;           // interval of the automatic result fetch
     int analysisSlot = 0;                     // the race slot the analysis steps work on
     int selectedRaceSlot = -1;                // the race on show; -1: none
+    int selectedHorseSlot = -1;               // the runner last pressed in the detailed entry grid
     AcquisitionState acquisition;
 
     int haibunSet = 0; // fund distribution method of the bet page

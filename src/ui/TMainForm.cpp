@@ -5,9 +5,17 @@
 #include "app/DaySelector.h"
 #include "app/MenuCommands.h"
 #include "app/Session.h"
+#include "app/RaceDisplay.h"
 #include "app/Startup.h"
 #include "app/UserPort.h"
+#include "app/VotingFile.h"
+#include "ui/BetPage.h"
+#include "ui/EntryGridView.h"
+#include "ui/IndexTableView.h"
 #include "ui/QtText.h"
+#include "ui/RaceHeaderView.h"
+#include "ui/RaceInfoPanel.h"
+#include "ui/ResultsPageView.h"
 #include "ui/TAboutBox.h"
 #include "ui/TKaimeSetInputForm.h"
 
@@ -19,17 +27,26 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QGridLayout>
 #include <QStatusBar>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace zefa {
 namespace {
 
 constexpr const char* kInfoTipBackground = "background: #ffffe1;";
+constexpr const char* kHeaderText = "color: white;";
+constexpr int kRaceNumberPoints = 14;
+
+// The caption of each item of the runner pop-up menu, by EntryGridView::RunnerMenuItem.
+constexpr std::string RunnerPopup::*kRunnerMenuCaptions[] = {&RunnerPopup::R1, &RunnerPopup::UmaMenu,
+                                                            &RunnerPopup::KishuMenu, &RunnerPopup::ChokMenu};
 
 QToolButton* button(std::string_view caption, std::string_view hint = {}) {
     auto* result = new QToolButton;
@@ -61,12 +78,6 @@ QTabWidget* tabs(const char* name, std::initializer_list<std::pair<std::string_v
     auto* result = new QTabWidget;
     result->setObjectName(name);
     for (const auto& [caption, page] : pages) result->addTab(page, qtText(caption));
-    return result;
-}
-
-QTableWidget* grid(const char* name) {
-    auto* result = new QTableWidget;
-    result->setObjectName(name);
     return result;
 }
 
@@ -148,13 +159,28 @@ QWidget* TMainForm::buildToolBar() {
     connect(DateCombo, &QComboBox::activated, this, [this] { loadDay(DateCombo->currentText()); });
     left->addWidget(DateCombo);
 
-    // The race header of the race on show.
-    auto* right = new QHBoxLayout;
+    // The race header of the race on show: venue and race number large, the race's texts beside them.
+    auto* right = new QGridLayout;
     right->setContentsMargins(4, 2, 4, 2);
-    for (const char* name : {"BashoLabel", "RaceLabel", "Label1", "Label2", "Label3", "Label4", "Label6", "Label7",
-                             "RestTimeLabel", "Label3Dj1", "Label3Dj2"})
-        right->addWidget(label(name));
-    right->addStretch(1);
+    right->setVerticalSpacing(0);
+    // Light text on the dark green or maroon of the panel; the race number on its own opaque background.
+    const auto headerLabel = [](const char* name) {
+        QLabel* result = label(name);
+        result->setStyleSheet(kHeaderText);
+        return result;
+    };
+    auto* basho = headerLabel("BashoLabel");
+    auto* race = label("RaceLabel");
+    for (QLabel* big : {basho, race}) big->setFont(QFont(big->font().family(), kRaceNumberPoints, QFont::Bold));
+    race->setStyleSheet(kInfoTipBackground);
+    right->addWidget(basho, 0, 0, 4, 1);
+    right->addWidget(race, 0, 1, 4, 1);
+    int row = 0;
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) right->addWidget(headerLabel(name), row++, 2);
+    row = 0;
+    for (const char* name : {"Label6", "Label7", "RestTimeLabel", "Label3Dj1"}) right->addWidget(headerLabel(name), row++, 3);
+    right->addWidget(headerLabel("Label3Dj2"), 3, 4);
+    right->setColumnStretch(4, 1);
     auto* header = panel("Panel3", right);
     header->setStyleSheet(kInfoTipBackground);
 
@@ -171,7 +197,11 @@ QWidget* TMainForm::buildToolBar() {
 QWidget* TMainForm::buildRaceList() {
     DatList = new QListWidget;
     DatList->setObjectName("DatList");
-    connect(DatList, &QListWidget::currentRowChanged, this, [this](int row) { datListClick(session_, row); });
+    connect(DatList, &QListWidget::currentRowChanged, this, [this](int row) {
+        bool shown = false;
+        runCommand(session_.port, [&] { shown = datListClick(session_, row); });
+        if (shown) showRace();
+    });
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(DatList);
@@ -194,19 +224,15 @@ QWidget* TMainForm::buildQuickSettings() {
 }
 
 QWidget* TMainForm::buildPages() {
-    auto* indexPage = new QWidget;
-    auto* indexLayout = new QVBoxLayout(indexPage);
-    auto* indexButtons = new QHBoxLayout;
-    indexButtons->addWidget(button("並べ替え"));
-    indexButtons->addWidget(button("ｺﾋﾟｰ"));
-    indexButtons->addStretch(1);
-    indexLayout->addLayout(indexButtons);
-    indexLayout->addWidget(grid("StringGrid26"), 1);
-
+    indexView_ = new IndexTableView;
+    connect(indexView_, &IndexTableView::copyRequested, this,
+            [this](const QString& text) { session_.port.setClipboard(coreText(text)); }); // ClipBtn1Click
+    betPage_ = new BetPage(session_);
     auto* analysis = new QWidget;
     auto* analysisLayout = new QVBoxLayout(analysis);
-    analysisLayout->addWidget(panel("Panel8", new QHBoxLayout));
-    analysisLayout->addWidget(tabs("AnalysisPages", {{"指数表", indexPage}, {"買い目", new QWidget}}), 1);
+    analysisLayout->setContentsMargins(2, 2, 2, 2);
+    analysisLayout->addWidget(makeRaceInfoPanel());
+    analysisLayout->addWidget(tabs("AnalysisPages", {{"指数表", indexView_}, {"買い目", betPage_}}), 1);
 
     auto* statistics = new QWidget;
     auto* statisticsLayout = new QVBoxLayout(statistics);
@@ -219,19 +245,17 @@ QWidget* TMainForm::buildPages() {
                                                          {"展開値順", new QWidget}, {"複勝人順", new QWidget},
                                                          {"結果", new QWidget}}), 1);
 
-    auto* entries = new QWidget;
-    auto* entriesLayout = new QVBoxLayout(entries);
-    auto* filters = new QHBoxLayout;
-    filters->addWidget(new QLabel(qtText("馬場選択")));
-    for (const std::string_view caption : {"全表示", "芝", "ﾀﾞｰﾄ"}) filters->addWidget(button(caption));
-    filters->addWidget(new QLabel(qtText("距離選択")));
-    for (const std::string_view caption : {"無指定", "同距離", "+/-400m"}) filters->addWidget(button(caption));
-    filters->addStretch(1);
-    entriesLayout->addWidget(panel("FilterPanel", filters));
-    entriesLayout->addWidget(grid("StringGrid2"), 1);
+    entryView_ = new EntryGridView;
+    connect(entryView_, &EntryGridView::runnerPressed, this,
+            [this](const RunnerPopup& runner) { session_.selectedHorseSlot = runner.horseSlot; });
+    connect(entryView_, &EntryGridView::runnerMenuChosen, this,
+            [this](EntryGridView::RunnerMenuItem item, const RunnerPopup& runner) {
+                notYetAvailable(session_, runner.*kRunnerMenuCaptions[size_t(item)]);
+            });
+    resultsView_ = new ResultsPageView;
 
-    PageControl1 = tabs("PageControl1", {{"分析諸表", analysis}, {"出現状況", statistics}, {"出馬表(詳細)", entries},
-                                         {"結果", new QWidget}});
+    PageControl1 = tabs("PageControl1", {{"分析諸表", analysis}, {"出現状況", statistics}, {"出馬表(詳細)", entryView_},
+                                         {"結果", resultsView_}});
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PageControl1);
@@ -286,7 +310,10 @@ void TMainForm::buildMenus() {
     QMenu* options = menuBar()->addMenu(qtText("ｵﾌﾟｼｮﾝ(&O)"));
     addNotYet(options, "各種設定(&T)");
     connect(options->addAction(qtText("買い目抽出ユーザー設定")), &QAction::triggered, this,
-            [this] { TKaimeSetInputForm(session_, this).exec(); }); // N40Click
+            [this] {
+                TKaimeSetInputForm(session_, this).exec(); // N40Click
+                showRace();
+            });
     QMenu* modes = options->addMenu(qtText("買い目選択(&K)"));
     for (int mode = 0; mode < 4; ++mode) {
         modeItems_[mode] = modes->addAction(qtText(kKaimeModeCaptions[size_t(mode)]));
@@ -308,7 +335,7 @@ void TMainForm::buildMenus() {
     QMenu* folders = menuBar()->addMenu(qtText("ﾌｫﾙﾀﾞ指定(&F)"));
     addNotYet(folders, "時系列ｵｯｽﾞﾌｫﾙﾀﾞ指定(&T)");
     addNotYet(folders, "予想ｵｯｽﾞﾃﾞｰﾀﾌｫﾙﾀﾞの指定(&Y)");
-    addNotYet(folders, "ZPC投票プラグイン２フォルダ指定");
+    addCommand(folders, "ZPC投票プラグイン２フォルダ指定", zpc1Click);
 
     QMenu* help = menuBar()->addMenu(qtText("ﾍﾙﾌﾟ(&H)"));
     addCommand(help, "使用解説書(&C)", helpButtonClick);
@@ -326,11 +353,37 @@ void TMainForm::buildMenus() {
     for (QAction* check : {ifnothyokaba, NotGetOz}) check->setCheckable(true);
 }
 
+bool TMainForm::showPage(const QString& caption) {
+    // The outermost page control that has such a tab, when several have.
+    QTabWidget* found = nullptr;
+    int index = -1;
+    int depth = 0;
+    for (QTabWidget* pages : findChildren<QTabWidget*>()) {
+        const int at = [&] {
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->tabText(i) == caption) return i;
+            return -1;
+        }();
+        int level = 0;
+        for (QWidget* up = pages; up; up = up->parentWidget()) ++level;
+        if (at >= 0 && (!found || level < depth)) std::tie(found, index, depth) = std::tuple(pages, at, level);
+    }
+    if (!found) return false;
+    found->setCurrentIndex(index);
+    // Bring forward every page that holds it: a page's parent is the stack of its page control.
+    for (QWidget* page = found; page->parentWidget(); page = page->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+            pages && qobject_cast<QStackedWidget*>(page->parentWidget()))
+            pages->setCurrentWidget(page);
+    return true;
+}
+
 void TMainForm::offerAdminMenu() { Admin->menuAction()->setVisible(true); }
 
 void TMainForm::run(void (*command)(Session&)) {
     runCommand(session_.port, [&] { command(session_); });
     refreshMenuChecks();
+    showRace();
 }
 
 void TMainForm::refreshDayList() {
@@ -360,6 +413,18 @@ void TMainForm::loadDay(const QString& day) {
     runCommand(session_.port, [this] { dateComboChange(session_); });
     refreshRaceList();
     findChild<QLabel*>("RestTimeLabel")->setVisible(session_.liveDay);
+    showRace();
+}
+
+void TMainForm::showRace() {
+    if (session_.selectedRaceSlot < 0 || session_.selectedRaceSlot >= kRaceSlots) return;
+    const RaceDisplay display = raceDisplay(session_);
+    showRaceHeader(*this, display.header);
+    indexView_->showTable(display.indexTable, display.header);
+    resultsView_->showResults(display.results);
+    entryView_->showGrid([this](const EntryFilters& filters) { return raceEntryGrid(session_, filters); });
+    betPage_->refresh();
+    PageControl1->show();
 }
 
 void TMainForm::refreshRaceList() {

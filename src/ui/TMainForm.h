@@ -17,6 +17,10 @@ class QToolButton;
 namespace zefa {
 
 struct Session;
+class BetPage;
+class EntryGridView;
+class IndexTableView;
+class ResultsPageView;
 
 // The main window. It shows what the core computed and forwards the user's commands to it.
 class TMainForm : public QMainWindow {
@@ -32,6 +36,8 @@ public:
     // there is no such day or race.
     bool chooseDay(const QString& day);
     bool chooseRace(int raceSlot);
+    // Brings the page with this tab caption to the front ("買い目", "出馬表(詳細)" …); false when there is none.
+    bool showPage(const QString& caption);
 
     // Shows the administrators' menu with the fixing items of the axis and partner choice.
     void offerAdminMenu();
@@ -52,6 +58,8 @@ private:
     void loadDay(const QString& day);
     void refreshRaceList();
     void refreshMenuChecks();
+    // Shows the race on show, as the core left it: header, grids, results and bet lists.
+    void showRace();
     // Runs a core command at the command boundary, then shows the state it left.
     void run(void (*command)(Session&));
 
@@ -64,6 +72,10 @@ private:
     QLabel* MiokuriLabel = nullptr;
     QLabel* PositionLabel = nullptr;
     QTabWidget* PageControl1 = nullptr;
+    IndexTableView* indexView_ = nullptr;
+    EntryGridView* entryView_ = nullptr;
+    ResultsPageView* resultsView_ = nullptr;
+    BetPage* betPage_ = nullptr;
     QLabel* DLlabel = nullptr;
     QAction* modeItems_[4] = {};
     QAction* ifnothyokaba = nullptr;

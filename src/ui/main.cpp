@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     parser.addOption({"screenshot", "Render the main window into FILE (PNG) and close it.", "FILE"});
     parser.addOption({"day", "Load this day first (a day selector entry such as 2024年01月06日, or \"newest\").", "DAY"});
     parser.addOption({"race", "Show this race slot (0..35) of the loaded day.", "SLOT"});
+    parser.addOption({"page", "Bring this page to the front, by its tab caption (such as 買い目 or 出馬表(詳細)).", "CAPTION"});
     parser.addOption({"admin", "Offer the administrators' menu (fixing the axis and partner choice)."});
     parser.process(application);
 
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
         if (parser.isSet("race") && !window->chooseRace(parser.value("race").toInt()))
             std::cerr << "No race slot " << parser.value("race").toStdString() << std::endl;
     }
+    if (parser.isSet("page") && !window->showPage(parser.value("page")))
+        std::cerr << "No page " << parser.value("page").toStdString() << std::endl;
 
     if (parser.isSet("screenshot")) {
         const QString file = parser.value("screenshot");
