@@ -139,8 +139,10 @@ EntryCell pastRunCell(const std::string& runRecord, const std::string& raceRecor
     position.placement = Placement::RightEdge;
     cell.texts.push_back(position);
 
-    cell.texts.push_back(text(f(run, SeRecord::OpponentHorseName) + (finish > 0 ? marginText(run.field(SeRecord::TimeDifference)) : ""),
-                              6, 0, kTextSize, ink));
+    // The name without its padding, so that the margin stays inside the cell.
+    const std::string winner = stripFullWidthSpaces(trimmed(run.field(SeRecord::OpponentHorseName)));
+    cell.texts.push_back(text(winner + (finish > 0 ? " " + marginText(run.field(SeRecord::TimeDifference)) : ""), 6, 0,
+                              kTextSize, ink));
     return cell;
 }
 

@@ -35,6 +35,7 @@ public:
         if (!cell) return QStyledItemDelegate::paint(painter, option, index);
         const QRect rect = option.rect;
         painter->save();
+        painter->setClipRect(rect); // a long text never runs into the next cell
         painter->fillRect(rect, qtColour(cell->background));
         const int lineHeight = rect.height() / kEntryLines;
         for (const EntryText& text : cell->texts) {
