@@ -3,8 +3,8 @@
 #include "acquire/FeedJvLink.h"
 #include "app/DayLoad.h"
 #include "app/Registry.h"
-#include "app/UserPort.h"
 #include "app/Session.h"
+#include "UnseenUser.h"
 #include "jvdata/Clock.h"
 #include "jvdata/DateTime.h"
 #include "jvdata/SeRecord.h"
@@ -23,25 +23,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A user who sees nothing: the load's own work is timed, not the recording of its messages.
-class UnseenUser : public zefa::UserPort {
-public:
-    void information(std::string_view) override {}
-    bool confirm(std::string_view) override { return true; }
-    void beep() override {}
-    void setStatus(std::string_view) override {}
-    void showProgress(const zefa::ProgressState&) override {}
-    void closeProgress() override {}
-    void processEvents() override {}
-    void setClipboard(std::string_view) override {}
-    bool openFile(const std::filesystem::path&) override { return false; }
-    std::optional<std::filesystem::path> chooseFolder(std::string_view, const std::filesystem::path&) override {
-        return std::nullopt;
-    }
-    bool startProgram(const std::filesystem::path&, const std::string&, const std::filesystem::path&) override {
-        return false;
-    }
-};
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 } // namespace
@@ -54,7 +35,7 @@ int main() {
 
     const zefa::FixedClock clock({2026, 12, 20, 12, 0, 0});
     zefa::FeedJvLink jvLink(root / "no-feed", clock);
-    UnseenUser port;
+    zefa::bench::UnseenUser port;
     const zefa::FileRegistry registry(root / "no-registry.ini");
     zefa::Session session(zefa::ProgramFolder(root), jvLink, port, clock, registry);
     session.selectedDay = day;
