@@ -1,4 +1,5 @@
 #include "app/Session.h"
+#include "sample/SampleData.h"
 #include "store/RunnerGrid.h"
 #include "store/StoredLines.h"
 #include "store/TextLines.h"
@@ -6,12 +7,16 @@
 #include "support/RecordBuilder.h"
 #include "support/StartupFixture.h"
 #include "support/QtApplication.h"
+#include "ui/BetGridView.h"
+#include "ui/QtText.h"
 #include "ui/TMainForm.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -73,6 +78,25 @@ TEST_F(MainFormTest, PickingADayListsItsRaces) {
     EXPECT_TRUE(window.chooseRace(2));
     EXPECT_EQ(session().selectedRaceSlot, 2);
     EXPECT_FALSE(window.chooseDay(QString::fromUtf8("2024年01月07日")));
+}
+
+TEST_F(MainFormTest, ShowsTheChosenRaceInTheHeaderTheGridsAndTheBetPage) {
+    const SampleSummary made = makeSample({home(), 1, 1, {2026, 12, 6}, std::nullopt});
+    clock.set({2026, 12, 20, 12, 0, 0});
+    TMainForm window(session());
+    ASSERT_TRUE(window.chooseDay(qtText(made.days.front())));
+    ASSERT_TRUE(window.chooseRace(2));
+    const RaceSlotRecords& race = session().store.slot(2);
+    EXPECT_FALSE(window.findChild<QTabWidget*>("PageControl1")->isHidden());
+    EXPECT_EQ(window.findChild<QLabel*>("RaceLabel")->text(), QString("3")); // trimmed
+    EXPECT_TRUE(window.findChild<QLabel*>("Label1")->text().startsWith(QString::fromUtf8("2026年12月")));
+    EXPECT_EQ(window.findChild<QTableWidget*>("StringGrid26")->rowCount(), race.registeredRunners() + 1);
+    EXPECT_EQ(window.findChild<QTableWidget*>("StringGrid2")->rowCount(), race.registeredRunners() + 1);
+    const auto* trifecta = window.findChild<BetGridView*>("StringGrid34");
+    EXPECT_EQ(trifecta->model()->rowCount(), session().betLists[size_t(BetType::Trifecta)].dataRows());
+    EXPECT_TRUE(window.showPage(QString::fromUtf8("三連単")));
+    EXPECT_TRUE(trifecta->isVisibleTo(&window));
+    EXPECT_FALSE(window.showPage(QString::fromUtf8("ない頁")));
 }
 
 TEST_F(MainFormTest, HasTheMenusOfTheMainWindow) {
