@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 namespace zefa {
 
@@ -17,5 +18,10 @@ inline QFont displayFont(int pointSize, bool bold = false) {
 }
 
 inline QColor qtColour(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+
+// A style sheet that paints a widget's background.
+inline QString backgroundStyle(Rgb colour) {
+    return QStringLiteral("background: rgb(%1, %2, %3);").arg(colour.r).arg(colour.g).arg(colour.b);
+}
 
 } // namespace zefa

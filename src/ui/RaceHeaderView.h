@@ -2,6 +2,7 @@
 
 #include "display/RaceHeader.h"
 
+class QFrame;
 class QWidget;
 
 namespace zefa {
@@ -10,5 +11,9 @@ namespace zefa {
 // (labels the window does not have are passed over), colours the label TFWtimeAsaLabel and the
 // panel Panel3.
 void showRaceHeader(QWidget& window, const RaceHeader& header);
+
+// Panel3 of the tool bar: venue and race number large, the race's texts beside them, in labels
+// named as the header names them.
+QFrame* makeRaceHeaderPanel();
 
 } // namespace zefa

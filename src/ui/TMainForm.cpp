@@ -4,14 +4,17 @@
 #include "app/DayLoad.h"
 #include "app/DaySelector.h"
 #include "app/MenuCommands.h"
-#include "app/Session.h"
 #include "app/RaceDisplay.h"
+#include "app/Session.h"
 #include "app/Startup.h"
 #include "app/UserPort.h"
 #include "app/VotingFile.h"
+#include "display/DisplayColours.h"
 #include "ui/BetPage.h"
+#include "ui/DisplayFonts.h"
 #include "ui/EntryGridView.h"
 #include "ui/IndexTableView.h"
+#include "ui/PageFinder.h"
 #include "ui/QtText.h"
 #include "ui/RaceHeaderView.h"
 #include "ui/RaceInfoPanel.h"
@@ -27,22 +30,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QGridLayout>
 #include <QStatusBar>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <tuple>
-
 namespace zefa {
 namespace {
 
-constexpr const char* kInfoTipBackground = "background: #ffffe1;";
-constexpr const char* kHeaderText = "color: white;";
-constexpr int kRaceNumberPoints = 14;
 
 // The caption of each item of the runner pop-up menu, by EntryGridView::RunnerMenuItem.
 constexpr std::string RunnerPopup::*kRunnerMenuCaptions[] = {&RunnerPopup::R1, &RunnerPopup::UmaMenu,
@@ -155,39 +151,15 @@ QWidget* TMainForm::buildToolBar() {
     DateCombo->setObjectName("DateCombo");
     DateCombo->setMaxVisibleItems(36);
     DateCombo->setMinimumWidth(140);
-    DateCombo->setStyleSheet(kInfoTipBackground);
+    DateCombo->setStyleSheet(backgroundStyle(colour::kInfoTip));
     connect(DateCombo, &QComboBox::activated, this, [this] { loadDay(DateCombo->currentText()); });
     left->addWidget(DateCombo);
 
-    // The race header of the race on show: venue and race number large, the race's texts beside them.
-    auto* right = new QGridLayout;
-    right->setContentsMargins(4, 2, 4, 2);
-    right->setVerticalSpacing(0);
-    // Light text on the dark green or maroon of the panel; the race number on its own opaque background.
-    const auto headerLabel = [](const char* name) {
-        QLabel* result = label(name);
-        result->setStyleSheet(kHeaderText);
-        return result;
-    };
-    auto* basho = headerLabel("BashoLabel");
-    auto* race = label("RaceLabel");
-    for (QLabel* big : {basho, race}) big->setFont(QFont(big->font().family(), kRaceNumberPoints, QFont::Bold));
-    race->setStyleSheet(kInfoTipBackground);
-    right->addWidget(basho, 0, 0, 4, 1);
-    right->addWidget(race, 0, 1, 4, 1);
-    int row = 0;
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) right->addWidget(headerLabel(name), row++, 2);
-    row = 0;
-    for (const char* name : {"Label6", "Label7", "RestTimeLabel", "Label3Dj1"}) right->addWidget(headerLabel(name), row++, 3);
-    right->addWidget(headerLabel("Label3Dj2"), 3, 4);
-    right->setColumnStretch(4, 1);
-    auto* header = panel("Panel3", right);
-    header->setStyleSheet(kInfoTipBackground);
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(0, 0, 0, 0);
     bar->addWidget(panel("Panel2", left));
-    bar->addWidget(header, 1);
+    bar->addWidget(makeRaceHeaderPanel(), 1);
     auto* speedBar = new QWidget;
     speedBar->setObjectName("SpeedBar");
     speedBar->setLayout(bar);
@@ -353,30 +325,7 @@ void TMainForm::buildMenus() {
     for (QAction* check : {ifnothyokaba, NotGetOz}) check->setCheckable(true);
 }
 
-bool TMainForm::showPage(const QString& caption) {
-    // The outermost page control that has such a tab, when several have.
-    QTabWidget* found = nullptr;
-    int index = -1;
-    int depth = 0;
-    for (QTabWidget* pages : findChildren<QTabWidget*>()) {
-        const int at = [&] {
-            for (int i = 0; i < pages->count(); ++i)
-                if (pages->tabText(i) == caption) return i;
-            return -1;
-        }();
-        int level = 0;
-        for (QWidget* up = pages; up; up = up->parentWidget()) ++level;
-        if (at >= 0 && (!found || level < depth)) std::tie(found, index, depth) = std::tuple(pages, at, level);
-    }
-    if (!found) return false;
-    found->setCurrentIndex(index);
-    // Bring forward every page that holds it: a page's parent is the stack of its page control.
-    for (QWidget* page = found; page->parentWidget(); page = page->parentWidget())
-        if (auto* pages = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
-            pages && qobject_cast<QStackedWidget*>(page->parentWidget()))
-            pages->setCurrentWidget(page);
-    return true;
-}
+bool TMainForm::showPage(const QString& caption) { return bringPageForward(*this, caption); }
 
 void TMainForm::offerAdminMenu() { Admin->menuAction()->setVisible(true); }
 
