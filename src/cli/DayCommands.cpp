@@ -1,7 +1,9 @@
 #include "cli/DayCommands.h"
 
 #include "app/DayLoad.h"
+#include "app/DaySelector.h"
 #include "cli/RaceJson.h"
+#include "cli/RaceText.h"
 #include "jvdata/Error.h"
 
 #include <CLI/CLI.hpp>
@@ -12,23 +14,8 @@
 namespace zefa::cli {
 namespace {
 
-void printRace(const Session& session, const nlohmann::json& race) {
-    const int slot = race["slot"];
-    std::cout << session.raceList[size_t(slot)] << "  " << race["name"].get<std::string>() << "  "
-              << race["post_time"].get<std::string>() << "  " << race["registered"].get<int>() << "頭  位置"
-              << race["PositionPattern"].get<std::string>() << (race["MiokuriFlag"].get<int>() ? "  見送り" : "") << '\n';
-    for (const auto& horse : race["horses"]) {
-        std::cout << "  " << horse["number"].get<int>() << " " << horse["name"].get<std::string>() << "  印["
-                  << horse["HyokaMark"].get<std::string>() << "] 単" << horse["TanNinki"].get<int>() << " 朝複"
-                  << horse["AsaFukNinki"].get<int>() << " 展" << horse["TenkaiRank"].get<int>()
-                  << (horse["JikuFlag"].get<int>() ? " 軸" : "") << (horse["HimoFlag"].get<int>() ? " ヒモ" : "")
-                  << (horse["KeshiFlag"].get<int>() ? " 消" : "");
-        for (const auto& run : horse["past_runs"])
-            std::cout << "  [" << run["date"].get<std::string>() << " " << run["venue"].get<std::string>() << " "
-                      << run["race"].get<long long>() << "R " << run["finish"].get<long long>() << "着]";
-        std::cout << '\n';
-    }
-}
+constexpr int kLowestAmount = 100, kHighestAmount = 999999;
+constexpr int kHighestMode = 3; // selection and distribution modes run 0..3
 
 } // namespace
 
@@ -50,39 +37,52 @@ CLI::App* addRaceCommand(CLI::App& app, CommonOptions& common, RaceCommandOption
     race->add_option("--race", options.race, "a race slot 0..35, or all")->capture_default_str();
     race->add_flag("--json", options.json, "print JSON");
     race->add_option("--mode", options.mode, "the selection mode 0..3 for this run (the settings stay as they are)")
-        ->check(CLI::Range(0, 3));
+        ->check(CLI::Range(0, kHighestMode));
+    race->add_option("--amount", options.amount, "the stake of every race in yen for this run (the settings stay as they are)")
+        ->check(CLI::Range(kLowestAmount, kHighestAmount));
+    race->add_option("--haibun", options.haibun, "the distribution mode 0..3 for this run (the settings stay as they are)")
+        ->check(CLI::Range(0, kHighestMode));
     return race;
+}
+
+void loadRaceDay(Session& session, const RaceCommandOptions& options) {
+    session.batchMode = true;
+    if (options.mode) session.menu.kaimeMode = *options.mode;
+    if (options.haibun) session.haibunSet = *options.haibun;
+    session.selectedDay = options.day;
+    dateComboChange(session);
+    if (session.raceList.empty()) throw Error("開催日[" + options.day + "]のレースがありません。");
+    if (options.amount) session.raceAmountList.assign(kRaceSlots, std::to_string(*options.amount));
+}
+
+std::vector<int> chosenRaceSlots(const Session& session, const std::string& race) {
+    const int races = int(session.raceList.size());
+    std::vector<int> slots;
+    if (race == "all") {
+        for (int k = 0; k < races; ++k) slots.push_back(k);
+        return slots;
+    }
+    int slot = -1;
+    try {
+        slot = std::stoi(race);
+    } catch (const std::exception&) {
+    }
+    if (slot < 0 || slot >= races)
+        throw Error("--race は 0 から " + std::to_string(races - 1) + " のレース番号か all です：" + race);
+    return {slot};
 }
 
 void runRace(const CommonOptions& common, const RaceCommandOptions& options) {
     CliSession started(common);
     Session& session = started.session();
-    if (options.mode) session.menu.kaimeMode = *options.mode;
-    session.selectedDay = options.day;
-    dateComboChange(session);
-    if (session.raceList.empty()) throw Error("開催日[" + options.day + "]のレースがありません。");
-
-    std::vector<int> slots;
-    if (options.race == "all") {
-        for (int k = 0; k < int(session.raceList.size()); ++k) slots.push_back(k);
-    } else {
-        int slot = -1;
-        try {
-            slot = std::stoi(options.race);
-        } catch (const std::exception&) {
-        }
-        if (slot < 0 || slot >= int(session.raceList.size()))
-            throw Error("--race は 0 から " + std::to_string(session.raceList.size() - 1) + " のレース番号か all です：" + options.race);
-        slots.push_back(slot);
-    }
-
+    loadRaceDay(session, options);
     nlohmann::json races = nlohmann::json::array();
-    for (const int slot : slots) races.push_back(raceJson(session, slot));
-    if (options.json) {
-        std::cout << (options.race == "all" ? races : races.front()).dump(2) << '\n';
-        return;
+    for (const int slot : chosenRaceSlots(session, options.race)) {
+        datListClick(session, slot);
+        if (options.json) races.push_back(raceJson(session, slot));
+        else printRaceText(std::cout, session, slot);
     }
-    for (const auto& race : races) printRace(session, race);
+    if (options.json) std::cout << (options.race == "all" ? races : races.front()).dump(2) << '\n';
 }
 
 } // namespace zefa::cli
