@@ -19,7 +19,7 @@ nlohmann::json rowJson(const BetList& list, int row) {
                           {"result_ninki", wholeNumber(list.cell(row, BetColumn::ResultPopularity))},
                           {"struck", list.struck(row)}};
     const std::string& payout = list.cell(row, BetColumn::Payout);
-    if (!blankCell(payout)) out["payout"] = cellValue(payout);
+    if (!blankCell(payout)) out["payout"] = wholeNumber(payout);
     return out;
 }
 
