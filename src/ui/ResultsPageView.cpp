@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kTextSize = 9;
 constexpr int kBoxesPerRow = 4;
+// Combination, popularity and payout side by side, the texts right-aligned in their fixed widths.
+constexpr std::array<int, 3> kLineWidths{70, 30, 70};
 
 } // namespace
 
@@ -30,11 +32,14 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
                 line[size_t(c)] = new QLabel;
                 line[size_t(c)]->setFont(displayFont(kTextSize));
                 line[size_t(c)]->setTextFormat(Qt::PlainText);
+                line[size_t(c)]->setFixedWidth(kLineWidths[size_t(c)]);
+                line[size_t(c)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 lines->addWidget(line[size_t(c)], n, c);
             }
             labels_[size_t(type.type)].push_back(line);
         }
         lines->setRowStretch(count, 1);
+        lines->setColumnStretch(int(kLineWidths.size()), 1);
         const int index = int(type.type);
         boxes->addWidget(box, index / kBoxesPerRow, index % kBoxesPerRow);
     }
