@@ -103,8 +103,10 @@ std::span<const BetColumnRow> betColumns(BetType type);
 int betColumn(BetType type, BetColumn role);
 
 // The five summary labels of a bet type, in this order on the bet page.
-enum class SummaryLabel { Count, Stake, ExpectedReturn, Returned, Level }; // 点数 投票金額 予想回収率 回収金額 勝負期待度
+enum class SummaryLabel { Count, Stake, ExpectedReturn, Returned, Level };
 inline constexpr size_t kSummaryLabels = 5;
+inline constexpr std::array<std::string_view, kSummaryLabels> kSummaryCaptions{"点数", "投票金額", "予想回収率", "回収金額",
+                                                                        "勝負期待度"};
 
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kRed{255, 0, 0};

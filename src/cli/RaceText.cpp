@@ -17,12 +17,10 @@ constexpr std::string_view kIndent = "  ";
 // The header labels that get a line of their own; the others share one line.
 constexpr std::array<std::string_view, 6> kOwnLineLabels{"Label1", "Label2", "Label3", "Label4", "Label6", "Label7"};
 
-// The columns of a bet list's text, and the captions of its summary labels in SummaryLabel order.
+// The columns of a bet list's text.
 constexpr std::array<BetColumn, 7> kBetTextColumns{BetColumn::Strike,     BetColumn::Combination, BetColumn::Odds,
                                                    BetColumn::Popularity, BetColumn::Stake,       BetColumn::ResultPayout,
                                                    BetColumn::ResultReturn};
-constexpr std::array<std::string_view, kSummaryLabels> kSummaryCaptions{"点数", "投票金額", "予想回収率", "回収金額",
-                                                                        "勝負期待度"};
 
 void printHeading(std::ostream& out, const Session& session, int raceSlot) {
     const RaceSlotRecords& slot = session.store.slot(raceSlot);

@@ -44,19 +44,9 @@ constexpr std::array<BetTab, 8> kBetTabs{{
     {BetType::Trifecta, "三連単", "StringGrid34"},
 }};
 
-struct SummaryColumn {
-    std::string_view heading;
-    const char* name; // the label's name after the bet type's prefix
-};
-
-// By SummaryLabel order.
-constexpr std::array<SummaryColumn, kSummaryLabels> kSummaryColumns{{
-    {"点数", "Tensu"},
-    {"投票金額", "TohyoKingaku"},
-    {"予想回収率", "YosoKaishuritsu"},
-    {"回収金額", "KaishuKingaku"},
-    {"勝負期待度", "ShobuKitaido"},
-}};
+// The summary labels' names after the bet type's prefix, by SummaryLabel order.
+constexpr std::array<const char*, kSummaryLabels> kSummaryNames{"Tensu", "TohyoKingaku", "YosoKaishuritsu",
+                                                                "KaishuKingaku", "ShobuKitaido"};
 
 constexpr std::array<std::string_view, 4> kHaibunItems{"均等", "比例", "均一", "期配"};
 constexpr int kHaibunColumns = 2;
@@ -150,16 +140,16 @@ QWidget* BetPage::buildSummary() {
     labels->setContentsMargins(0, 0, 0, 0);
     labels->setHorizontalSpacing(2);
     labels->setVerticalSpacing(1);
-    for (size_t c = 0; c < kSummaryColumns.size(); ++c)
-        labels->addWidget(new QLabel(qtText(kSummaryColumns[c].heading)), 0, int(c) + 1, Qt::AlignCenter);
+    for (size_t c = 0; c < kSummaryLabels; ++c)
+        labels->addWidget(new QLabel(qtText(kSummaryCaptions[c])), 0, int(c) + 1, Qt::AlignCenter);
     for (const BetTab& tab : kBetTabs) {
         const int row = int(tab.type) + 1;
         labels->addWidget(new QLabel(qtText(tab.caption)), row, 0);
-        for (size_t c = 0; c < kSummaryColumns.size(); ++c) {
+        for (size_t c = 0; c < kSummaryLabels; ++c) {
             auto* label = new QLabel;
             label->setObjectName(QString::fromLatin1(betTypeRow(tab.type).prefix.data(),
                                                      qsizetype(betTypeRow(tab.type).prefix.size())) +
-                                 kSummaryColumns[c].name);
+                                 kSummaryNames[c]);
             label->setAutoFillBackground(true);
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
