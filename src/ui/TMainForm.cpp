@@ -39,7 +39,6 @@
 namespace zefa {
 namespace {
 
-
 // The caption of each item of the runner pop-up menu, by EntryGridView::RunnerMenuItem.
 constexpr std::string RunnerPopup::*kRunnerMenuCaptions[] = {&RunnerPopup::R1, &RunnerPopup::UmaMenu,
                                                             &RunnerPopup::KishuMenu, &RunnerPopup::ChokMenu};
@@ -132,7 +131,12 @@ QWidget* TMainForm::buildToolBar() {
     left->addWidget(help);
     auto* nextRace = button("直前ﾚｰｽ");
     connect(nextRace, &QToolButton::clicked, this, [this] {
-        if (const auto index = nextRaceBtnClick(session_)) DatList->setCurrentRow(*index);
+        std::optional<int> index;
+        runCommand(session_.port, [&] { index = nextRaceBtnClick(session_); });
+        if (!index) return;
+        const QSignalBlocker shownAlready(DatList);
+        DatList->setCurrentRow(*index);
+        showRace();
     });
     for (const std::string_view caption : {"結果情報", "速報ｵｯｽﾞ", "予想オッズ"}) {
         auto* later = button(caption);
@@ -154,7 +158,6 @@ QWidget* TMainForm::buildToolBar() {
     DateCombo->setStyleSheet(backgroundStyle(colour::kInfoTip));
     connect(DateCombo, &QComboBox::activated, this, [this] { loadDay(DateCombo->currentText()); });
     left->addWidget(DateCombo);
-
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(0, 0, 0, 0);
@@ -293,6 +296,7 @@ void TMainForm::buildMenus() {
         connect(modeItems_[mode], &QAction::triggered, this, [this, mode] {
             runCommand(session_.port, [&] { kaimeModeClick(session_, mode); });
             refreshMenuChecks();
+            showRace();
         });
     }
     modes->addSeparator();
