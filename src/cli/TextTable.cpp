@@ -1,6 +1,7 @@
 #include "cli/TextTable.h"
 
 #include "jvdata/Cp932.h"
+#include "jvdata/FullWidthText.h"
 
 #include <algorithm>
 
@@ -8,7 +9,6 @@ namespace zefa::cli {
 namespace {
 
 constexpr std::string_view kColumnGap = " ";
-constexpr std::string_view kFullWidthBlank = "\u3000";
 
 size_t textWidth(const std::string& utf8) { return toCp932(utf8).size(); }
 
