@@ -17,9 +17,9 @@ std::string text(std::string_view cp932) { return toUtf8(trimmed(stripFullWidthS
 nlohmann::json pastRunJson(std::string_view run, std::string_view race) {
     return {{"date", std::string(fieldOf(run, SeRecord::RaceDate))},
             {"venue", std::string(fieldOf(run, SeRecord::VenueCode))},
-        {"race", fieldNumber(fieldOf(run, SeRecord::RaceNumber))},
-        {"race_name", text(fieldOf(race, RaRecord::RaceName))},
-        {"finish", fieldNumber(fieldOf(run, SeRecord::FinishPosition))}};
+            {"race", fieldNumber(fieldOf(run, SeRecord::RaceNumber))},
+            {"race_name", text(fieldOf(race, RaRecord::RaceName))},
+            {"finish", fieldNumber(fieldOf(run, SeRecord::FinishPosition))}};
 }
 
 // Values of past runs 1..5 (index 0 of the analysis arrays is not used).
@@ -38,24 +38,24 @@ nlohmann::json criteriaJson(const RaceAnalysis& analysis, int h) {
 nlohmann::json horseAnalysisJson(const RaceAnalysis& a, int h) {
     const size_t i = size_t(h);
     return {{"TanOdds", a.TanOdds[i]},         {"FukOdds", a.FukOdds[i]},
-        {"TanNinki", a.TanNinki[i]},       {"FukNinki", a.FukNinki[i]},
-        {"AsaTanOdds", a.AsaTanOdds[i]},   {"AsaFukOdds", a.AsaFukOdds[i]},
-        {"AsaTanNinki", a.AsaTanNinki[i]}, {"AsaFukNinki", a.AsaFukNinki[i]},
-        {"AsaRankGap", a.AsaRankGap[i]},   {"HyokaMark", a.HyokaMark[i]},
-        {"YozTanOdds", a.YozTanOdds[i]},   {"YozFukOdds", a.YozFukOdds[i]},
-        {"TenkaiValue", a.TenkaiValue[i]}, {"TenkaiRank", a.TenkaiRank[i]},
-        {"TenkaiClass", a.TenkaiClass[i]}, {"KeshiCriteria", criteriaJson(a, h)},
-        {"KeshiFlag", a.KeshiFlag[i]},     {"JikuFlag", a.JikuFlag[i]},
-        {"HimoFlag", a.HimoFlag[i]},       {"TrackedFlag", a.TrackedFlag[i]},
-        {"RestDays", byPastRun(a.RestDays[i])}, {"CornerSum", byPastRun(a.CornerSum[i])}};
+            {"TanNinki", a.TanNinki[i]},       {"FukNinki", a.FukNinki[i]},
+            {"AsaTanOdds", a.AsaTanOdds[i]},   {"AsaFukOdds", a.AsaFukOdds[i]},
+            {"AsaTanNinki", a.AsaTanNinki[i]}, {"AsaFukNinki", a.AsaFukNinki[i]},
+            {"AsaRankGap", a.AsaRankGap[i]},   {"HyokaMark", a.HyokaMark[i]},
+            {"YozTanOdds", a.YozTanOdds[i]},   {"YozFukOdds", a.YozFukOdds[i]},
+            {"TenkaiValue", a.TenkaiValue[i]}, {"TenkaiRank", a.TenkaiRank[i]},
+            {"TenkaiClass", a.TenkaiClass[i]}, {"KeshiCriteria", criteriaJson(a, h)},
+            {"KeshiFlag", a.KeshiFlag[i]},     {"JikuFlag", a.JikuFlag[i]},
+            {"HimoFlag", a.HimoFlag[i]},       {"TrackedFlag", a.TrackedFlag[i]},
+            {"RestDays", byPastRun(a.RestDays[i])}, {"CornerSum", byPastRun(a.CornerSum[i])}};
 }
 
 nlohmann::json ruleJson(const Session& session, std::string_view race, const RaceAnalysis& analysis) {
     const RuleValues& v = analysis.Rule;
     return {{"key", toUtf8(userRuleKey(race, analysis.PositionPattern))},
-        {"text", toUtf8(findUserRule(session.userRules, race, analysis.PositionPattern))},
-        {"FJiku", v.FJiku}, {"Hup", v.Hup}, {"Hb4", v.Hb4}, {"Hrr", v.Hrr}, {"Hnn", v.Hnn},
-        {"Fup", v.Fup}, {"Fb4", v.Fb4}, {"Frr", v.Frr}, {"Fnn", v.Fnn}};
+            {"text", toUtf8(findUserRule(session.userRules, race, analysis.PositionPattern))},
+            {"FJiku", v.FJiku}, {"Hup", v.Hup}, {"Hb4", v.Hb4}, {"Hrr", v.Hrr}, {"Hnn", v.Hnn},
+            {"Fup", v.Fup}, {"Fb4", v.Fb4}, {"Frr", v.Frr}, {"Fnn", v.Fnn}};
 }
 
 } // namespace
