@@ -43,11 +43,6 @@ bool raceOnShow(const Session& session) {
            size_t(session.selectedRaceSlot) < session.analyses.size();
 }
 
-std::string_view payoutOnShow(const Session& session) {
-    return raceOnShow(session) ? std::string_view(session.store.slot(session.selectedRaceSlot).payout)
-                               : std::string_view();
-}
-
 // Every list's stakes by the current mode and amount, then every list's hits.
 void redistributeAll(Session& session) {
     const Distribution d = distribution(session);
@@ -56,6 +51,11 @@ void redistributeAll(Session& session) {
 }
 
 } // namespace
+
+std::string_view payoutOnShow(const Session& session) {
+    return raceOnShow(session) ? std::string_view(session.store.slot(session.selectedRaceSlot).payout)
+                               : std::string_view();
+}
 
 std::optional<int> kaimeAmountOf(std::string_view text) {
     if (text.empty() || text.size() > kMaxAmountDigits) return std::nullopt;

@@ -9,6 +9,9 @@ namespace zefa {
 
 struct Session;
 
+// The HR record of the race on show, which tells the paid combinations; empty without a race on show.
+std::string_view payoutOnShow(const Session& session);
+
 // The amount box's text as an amount: 1 to 6 ASCII decimal digits, nothing else.
 std::optional<int> kaimeAmountOf(std::string_view text);
 

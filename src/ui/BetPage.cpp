@@ -61,11 +61,6 @@ void paintLabel(QLabel* label, const BetLabel& content, Rgb background) {
     label->setPalette(palette);
 }
 
-std::string_view payoutOnShow(const Session& session) {
-    const int slot = session.selectedRaceSlot;
-    return slot >= 0 && slot < kRaceSlots ? std::string_view(session.store.slot(slot).payout) : std::string_view();
-}
-
 } // namespace
 
 BetPage::BetPage(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
