@@ -1,10 +1,12 @@
 #include "cli/DayCommands.h"
 
+#include "app/CommandLineChoices.h"
 #include "app/DayLoad.h"
 #include "app/DaySelector.h"
 #include "cli/RaceJson.h"
 #include "cli/RaceText.h"
 #include "jvdata/Error.h"
+#include "store/DayBaseName.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -27,14 +29,18 @@ CLI::App* addDaysCommand(CLI::App& app, CommonOptions& common) {
 
 void runDays(const CommonOptions& common) {
     CliSession started(common);
-    for (const auto& day : started.session().dayList) std::cout << day << '\n';
+    const Session& session = started.session();
+    for (const auto& day : session.dayList) std::cout << day << '\n';
+    // The list stays empty for scripts; a person is told where the program looked and what to do.
+    if (session.dayList.empty())
+        std::cerr << "プログラムフォルダ：" << session.folder.root().string() << '\n' << kNoStoredDaysHint << '\n';
 }
 
 CLI::App* addRaceCommand(CLI::App& app, CommonOptions& common, RaceCommandOptions& options) {
     CLI::App* race = app.add_subcommand("race", "load a day and print one race or all of them");
     addCommonOptions(*race, common);
-    race->add_option("--day", options.day, "the day, such as 2024年01月06日")->required();
-    race->add_option("--race", options.race, "a race slot 0..35, or all")->capture_default_str();
+    race->add_option("--day", options.day, "the day: newest, a stored day such as 2024年01月06日, or yyyymmdd")->required();
+    race->add_option("--race", options.race, "a race slot 0..35, all, or a race such as 中山11R")->capture_default_str();
     race->add_flag("--json", options.json, "print JSON");
     race->add_option("--mode", options.mode, "the selection mode 0..3 for this run (the settings stay as they are)")
         ->check(CLI::Range(0, kHighestMode));
@@ -49,27 +55,14 @@ void loadRaceDay(Session& session, const RaceCommandOptions& options) {
     session.batchMode = true;
     if (options.mode) session.menu.kaimeMode = *options.mode;
     if (options.haibun) session.haibunSet = *options.haibun;
-    session.selectedDay = options.day;
+    session.selectedDay = chosenDay(storedDays(session.folder.data()), options.day);
     dateComboChange(session);
-    if (session.raceList.empty()) throw Error("開催日[" + options.day + "]のレースがありません。");
+    if (session.raceList.empty()) throw Error("開催日[" + session.selectedDay + "]のレースがありません。");
     if (options.amount) session.raceAmountList.assign(kRaceSlots, std::to_string(*options.amount));
 }
 
 std::vector<int> chosenRaceSlots(const Session& session, const std::string& race) {
-    const int races = int(session.raceList.size());
-    std::vector<int> slots;
-    if (race == "all") {
-        for (int k = 0; k < races; ++k) slots.push_back(k);
-        return slots;
-    }
-    int slot = -1;
-    try {
-        slot = std::stoi(race);
-    } catch (const std::exception&) {
-    }
-    if (slot < 0 || slot >= races)
-        throw Error("--race は 0 から " + std::to_string(races - 1) + " のレース番号か all です：" + race);
-    return {slot};
+    return zefa::chosenRaceSlots(session.raceList, race);
 }
 
 void runRace(const CommonOptions& common, const RaceCommandOptions& options) {

@@ -13,8 +13,8 @@ class App;
 namespace zefa::cli {
 
 struct RaceCommandOptions {
-    std::string day;          // a stored day, such as 2024年01月06日
-    std::string race = "all"; // a race slot 0..35, or "all"
+    std::string day;          // "newest", a stored day such as 2024年01月06日, or yyyymmdd
+    std::string race = "all"; // a race slot 0..35, "all", or a race such as "中山11R"
     bool json = false;
     std::optional<int> mode;  // the selection mode for this run; nullopt: the settings' mode
     std::optional<int> amount; // the stake of every race for this run; nullopt: the settings' amount
@@ -31,10 +31,10 @@ void runRace(const CommonOptions& common, const RaceCommandOptions& options);
 
 // Loads the options' day with this run's mode, amount and distribution mode, none of them written
 // to the settings; in batch mode, so that a race without runners is passed over without a message.
-// Throws Error when the day has no races.
+// Throws UsageError when the day is not a stored day, Error when the day has no races.
 void loadRaceDay(Session& session, const RaceCommandOptions& options);
 
-// The race slots the options' --race names. Throws Error for a text that names none.
+// The race slots the options' --race names. Throws UsageError for a text that names none.
 std::vector<int> chosenRaceSlots(const Session& session, const std::string& race);
 
 } // namespace zefa::cli

@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "app/UsageError.h"
 #include "cli/CliSession.h"
 #include "cli/DayCommands.h"
 #include "cli/SampleCommand.h"
@@ -48,15 +49,23 @@ int main(int argc, char** argv) {
     zefa::cli::RaceCommandOptions raceOptions;
     CLI::App* race = zefa::cli::addRaceCommand(app, options, raceOptions);
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help is done; any other fault of the command line ends with the usage exit code.
+        return app.exit(e) == 0 ? zefa::kExitDone : zefa::kExitUsage;
+    }
     try {
         if (start->parsed()) runStart(options, json);
         if (sample->parsed()) zefa::cli::runSample(options, sampleOptions);
         if (days->parsed()) zefa::cli::runDays(options);
         if (race->parsed()) zefa::cli::runRace(options, raceOptions);
+    } catch (const zefa::UsageError& e) {
+        std::cerr << e.what() << '\n';
+        return zefa::kExitUsage;
     } catch (const zefa::Error& e) {
         std::cerr << e.what() << '\n';
-        return 1;
+        return zefa::kExitFailed;
     }
-    return 0;
+    return zefa::kExitDone;
 }
