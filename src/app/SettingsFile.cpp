@@ -98,6 +98,15 @@ void SettingsFile::write(Setting setting, int number, std::string_view cp932Valu
 
 void SettingsFile::writeInt(Setting setting, int value, int number) { write(setting, number, std::to_string(value)); }
 
+void SettingsFile::writeInts(std::initializer_list<std::pair<Setting, int>> values) {
+    IniText ini = load();
+    for (const auto& [setting, value] : values) {
+        const SettingRow& row = settingRow(setting);
+        ini.setValue(row.section, keyOf(row, 0), std::to_string(value));
+    }
+    saveFileWhole(file_, ini.text());
+}
+
 void SettingsFile::writeBool(Setting setting, bool value, int number) { write(setting, number, value ? "1" : "0"); }
 
 void SettingsFile::writeString(Setting setting, std::string_view value, int number) { write(setting, number, toCp932(value)); }

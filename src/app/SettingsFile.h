@@ -3,9 +3,11 @@
 #include "app/SettingsTable.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zefa {
 
@@ -29,6 +31,8 @@ public:
     void writeInt(Setting setting, int value, int number = 0);
     void writeBool(Setting setting, bool value, int number = 0);
     void writeString(Setting setting, std::string_view value, int number = 0);
+    // Several unnumbered numbers written with one save of the file.
+    void writeInts(std::initializer_list<std::pair<Setting, int>> values);
 
     const std::filesystem::path& file() const { return file_; }
 

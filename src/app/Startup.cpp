@@ -142,11 +142,10 @@ void mainFormShow(Session& session) {
 
 void mainFormCloseQuery(Session& session, const WindowPlacement& placement) {
     runCommand(session.port, [&] {
-        SettingsFile& settings = session.settings;
-        settings.writeInt(Setting::LocateTop, placement.top);
-        settings.writeInt(Setting::LocateLeft, placement.left);
-        settings.writeInt(Setting::LocateWidth, placement.width);
-        settings.writeInt(Setting::LocateHeight, placement.height);
+        session.settings.writeInts({{Setting::LocateTop, placement.top},
+                                    {Setting::LocateLeft, placement.left},
+                                    {Setting::LocateWidth, placement.width},
+                                    {Setting::LocateHeight, placement.height}});
     });
 }
 

@@ -42,7 +42,8 @@ WindowPlacement mainFormPlacement(const Session& session);
 // The main window is shown: initialises JV-Link and checks its version.
 void mainFormShow(Session& session);
 
-// The main window is asked to close: keeps its position. Closing is always allowed.
+// The main window is asked to close: keeps its position, in one save of the settings file.
+// Closing is always allowed.
 void mainFormCloseQuery(Session& session, const WindowPlacement& placement);
 
 } // namespace zefa

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace zefa {
 namespace {
 
@@ -159,6 +162,35 @@ TEST_F(StartupTest, HelpOpensTheManualOrSaysItIsMissing) {
     helpButtonClick(session());
     EXPECT_EQ(port.texts(Kind::OpenFile), (std::vector<std::string>{(ProgramFolder(home()).manual()).string()}));
     EXPECT_TRUE(port.texts(Kind::Information).empty());
+}
+
+// Counts the files moved into a folder under one name (a whole-file save renames its temporary file).
+class SaveCounter {
+public:
+    explicit SaveCounter(const std::filesystem::path& folder) : fd_(::inotify_init1(IN_NONBLOCK)) {
+        ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+    }
+    ~SaveCounter() { ::close(fd_); }
+    int saves(const std::string& name) {
+        alignas(inotify_event) char buffer[4096];
+        int count = 0;
+        for (ssize_t size; (size = ::read(fd_, buffer, sizeof buffer)) > 0;)
+            for (char* at = buffer; at < buffer + size; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+                if (const auto* event = reinterpret_cast<inotify_event*>(at); event->len > 0 && name == event->name) ++count;
+        return count;
+    }
+
+private:
+    int fd_;
+};
+
+TEST_F(StartupTest, ClosingKeepsTheWindowPlaceInOneSaveOfTheSettingsFile) {
+    mainFormCreate(session());
+    const auto settings = ProgramFolder(home()).settingsFile();
+    SaveCounter counter(settings.parent_path());
+    mainFormCloseQuery(session(), {60, 50, 1000, 700});
+    EXPECT_EQ(counter.saves(settings.filename().string()), 1);
+    EXPECT_EQ(mainFormPlacement(session()), (WindowPlacement{60, 50, 1000, 700}));
 }
 
 } // namespace
