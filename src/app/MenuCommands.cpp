@@ -59,8 +59,26 @@ void helpButtonClick(Session& session) {
     }
 }
 
+std::string plainCaption(std::string_view caption) {
+    if (caption.ends_with("...")) caption.remove_suffix(3);
+    std::string plain;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        // "(&O)": the letter in brackets exists only for the keyboard.
+        if (caption.substr(i, 2) == "(&" && i + 3 < caption.size() && caption[i + 3] == ')') {
+            i += 3;
+            continue;
+        }
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&') plain += caption[++i]; // "&&" is a shown "&"
+            continue;
+        }
+        plain += caption[i];
+    }
+    return plain;
+}
+
 void notYetAvailable(Session& session, std::string_view caption) {
-    session.port.setStatus("「" + std::string(caption) + "」はまだ使えません。");
+    session.port.setStatus("「" + plainCaption(caption) + "」はまだ使えません。");
 }
 
 } // namespace zefa

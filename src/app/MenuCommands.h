@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace zefa {
@@ -37,7 +38,10 @@ void notGetOzClick(Session& session);
 // "ヘルプ": opens the user manual.
 void helpButtonClick(Session& session);
 
-// A command whose work is not built yet says so in the status label.
+// A command whose work is not built yet says so in the status label, naming it without accelerators.
 void notYetAvailable(Session& session, std::string_view caption);
+
+// A menu caption as a text names it: without its accelerator ("(&O)", "&") and trailing "...".
+std::string plainCaption(std::string_view caption);
 
 } // namespace zefa
