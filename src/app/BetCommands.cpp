@@ -63,6 +63,11 @@ std::optional<int> kaimeAmountOf(std::string_view text) {
     return std::stoi(std::string(text));
 }
 
+bool amountTaken(std::string_view text) {
+    const std::optional<int> amount = kaimeAmountOf(text);
+    return amount && *amount >= kStakeUnit;
+}
+
 void kaimeMakeBtnClick(Session& session) {
     if (!raceOnShow(session)) {
         for (const BetTypeRow& row : kBetTypes) session.betLists[size_t(row.type)] = emptyBetList(row.type);

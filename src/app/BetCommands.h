@@ -15,6 +15,10 @@ std::string_view payoutOnShow(const Session& session);
 // The amount box's text as an amount: 1 to 6 ASCII decimal digits, nothing else.
 std::optional<int> kaimeAmountOf(std::string_view text);
 
+// Whether the amount box's text gives stakes: an amount of kStakeUnit yen or more. A text that does
+// not is not taken: the stakes stay those of the amount before it.
+bool amountTaken(std::string_view text);
+
 // The eight bet lists of the race on show, built afresh: generated from its axis and partner
 // horses, stakes distributed and evaluated, hits from its payouts. Without a race on show the lists
 // are emptied.
