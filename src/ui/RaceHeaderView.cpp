@@ -2,6 +2,7 @@
 
 #include "display/DisplayColours.h"
 #include "ui/DisplayFonts.h"
+#include "ui/ElidingLabel.h"
 #include "ui/QtText.h"
 
 #include <QFrame>
@@ -16,12 +17,14 @@ constexpr const char* kHeaderText = "color: white;"; // light text on the panel'
 constexpr int kRaceNumberPoints = 14;
 constexpr int kTextRows = 4;
 
-QLabel* headerLabel(const char* name) {
-    auto* label = new QLabel;
+QLabel* named(QLabel* label, const char* name) {
     label->setObjectName(name);
     label->setStyleSheet(kHeaderText);
     return label;
 }
+
+// A text of the header: it gives way (elided) when the window is narrow.
+QLabel* headerLabel(const char* name) { return named(new ElidingLabel, name); }
 
 // Colours one widget by name only, so that its children keep their own look.
 void colourWidget(QWidget& window, const char* name, Rgb colour) {
@@ -43,8 +46,9 @@ QFrame* makeRaceHeaderPanel() {
     auto* grid = new QGridLayout;
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setVerticalSpacing(0);
-    auto* venue = headerLabel("BashoLabel");
-    auto* race = headerLabel("RaceLabel");
+    // Venue and race number: short texts that always show whole.
+    auto* venue = named(new QLabel, "BashoLabel");
+    auto* race = named(new QLabel, "RaceLabel");
     race->setStyleSheet(backgroundStyle(colour::kInfoTip)); // the race number stands on an opaque background
     for (QLabel* big : {venue, race}) big->setFont(QFont(big->font().family(), kRaceNumberPoints, QFont::Bold));
     grid->addWidget(venue, 0, 0, kTextRows, 1);

@@ -1,5 +1,6 @@
 #include "ui/RaceInfoPanel.h"
 
+#include "ui/ElidingLabel.h"
 #include "ui/QtText.h"
 
 #include <QFrame>
@@ -92,9 +93,11 @@ QFrame* makeRaceInfoPanel() {
     keys->addWidget(valueLabel("Kohan4RLabel", 30), 1, 2);
     layout->addLayout(keys);
     layout->addLayout(ruleLabels());
-    auto* comment = valueLabel("CommentLabel", 200);
+    // The rule's comment takes the room that is left, on one line.
+    auto* comment = new ElidingLabel;
+    comment->setObjectName("CommentLabel");
+    comment->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     comment->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    comment->setWordWrap(true);
     layout->addWidget(comment, 1);
 
     auto* panel = new QFrame;

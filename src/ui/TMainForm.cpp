@@ -5,6 +5,7 @@
 #include "app/DaySelector.h"
 #include "app/MenuCommands.h"
 #include "app/RaceDisplay.h"
+#include "app/ScreenFit.h"
 #include "app/Session.h"
 #include "app/Startup.h"
 #include "app/UserPort.h"
@@ -26,6 +27,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -38,6 +42,9 @@
 
 namespace zefa {
 namespace {
+
+// About what a window manager's title bar and borders add to a window's size.
+const QSize kFrameAllowance(8, 40);
 
 // The caption of each item of the runner pop-up menu, by EntryGridView::RunnerMenuItem.
 constexpr std::string RunnerPopup::*kRunnerMenuCaptions[] = {&RunnerPopup::R1, &RunnerPopup::UmaMenu,
@@ -66,6 +73,16 @@ QLabel* label(const char* name, std::string_view text = {}) {
     auto* result = new QLabel(qtText(text));
     result->setObjectName(name);
     return result;
+}
+
+// The day selector on the tooltip colour; its list marks the current and the hovered day in the
+// desktop's selection colours, so that they stay readable on the light background.
+QString dayComboStyle() {
+    const QString background = backgroundStyle(colour::kInfoTip);
+    return QStringLiteral("QComboBox { %1 color: black; }"
+                          " QComboBox QAbstractItemView { %1 color: black;"
+                          " selection-background-color: palette(highlight); selection-color: palette(highlighted-text); }")
+        .arg(background);
 }
 
 // A page of tabs, each a widget made by the caller.
@@ -101,9 +118,7 @@ TMainForm::TMainForm(Session& session) : session_(session) {
     buildMenus();
 
     mainFormCreate(session_);
-    const WindowPlacement placement = mainFormPlacement(session_);
-    move(placement.left, placement.top);
-    resize(placement.width, placement.height);
+    placeOnScreen(mainFormPlacement(session_));
     // Shown once a race is shown.
     PageControl1->hide();
     refreshDayList();
@@ -111,24 +126,27 @@ TMainForm::TMainForm(Session& session) : session_(session) {
 }
 
 QWidget* TMainForm::buildToolBar() {
-    auto* left = new QHBoxLayout;
-    left->setContentsMargins(2, 2, 2, 2);
+    // Two rows of buttons and, beside them, the day selector over the race's marks: narrow enough to
+    // leave the race header its room on a small screen.
+    auto* commands = new QHBoxLayout;
+    auto* fetches = new QHBoxLayout;
     auto* toggle = button("F", "レースリストの表示/非表示を行います");
     connect(toggle, &QToolButton::clicked, this, [this] { Panel6->setVisible(!Panel6->isVisible()); });
-    left->addWidget(toggle);
+    commands->addWidget(toggle);
 
     auto* jvData = button("JVデータ取得");
     connect(jvData, &QToolButton::clicked, this, [this] { notYetAvailable(session_, "JVデータ取得"); });
-    left->addWidget(jvData);
+    commands->addWidget(jvData);
     auto* version = button("ﾊﾞｰｼﾞｮﾝ情報");
     connect(version, &QToolButton::clicked, this, [this] { TAboutBox(this).exec(); });
-    left->addWidget(version);
+    commands->addWidget(version);
     auto* quit = button("終了");
     connect(quit, &QToolButton::clicked, this, &QWidget::close);
-    left->addWidget(quit);
+    commands->addWidget(quit);
     auto* help = button("ヘルプ");
     connect(help, &QToolButton::clicked, this, [this] { run(helpButtonClick); });
-    left->addWidget(help);
+    commands->addWidget(help);
+    commands->addStretch(1);
     auto* nextRace = button("直前ﾚｰｽ");
     connect(nextRace, &QToolButton::clicked, this, [this] {
         std::optional<int> index;
@@ -141,23 +159,34 @@ QWidget* TMainForm::buildToolBar() {
     for (const std::string_view caption : {"結果情報", "速報ｵｯｽﾞ", "予想オッズ"}) {
         auto* later = button(caption);
         connect(later, &QToolButton::clicked, this, [this, caption] { notYetAvailable(session_, caption); });
-        left->addWidget(later);
+        fetches->addWidget(later);
     }
-    left->addWidget(nextRace);
+    fetches->addWidget(nextRace);
+    fetches->addStretch(1);
+
+    auto* marks = new QHBoxLayout;
     MiokuriLabel = label("MiokuriLabel");
     MiokuriLabel->setStyleSheet("color: red; font-weight: bold;");
-    left->addWidget(MiokuriLabel);
-    left->addWidget(label("PositionCaption", "位置"));
+    marks->addWidget(MiokuriLabel);
+    marks->addStretch(1);
+    marks->addWidget(label("PositionCaption", "位置"));
     PositionLabel = label("PositionLabel");
     PositionLabel->setMinimumWidth(24);
-    left->addWidget(PositionLabel);
+    marks->addWidget(PositionLabel);
     DateCombo = new QComboBox;
     DateCombo->setObjectName("DateCombo");
     DateCombo->setMaxVisibleItems(36);
     DateCombo->setMinimumWidth(140);
-    DateCombo->setStyleSheet(backgroundStyle(colour::kInfoTip));
+    DateCombo->setStyleSheet(dayComboStyle());
     connect(DateCombo, &QComboBox::activated, this, [this] { loadDay(DateCombo->currentText()); });
-    left->addWidget(DateCombo);
+
+    auto* left = new QGridLayout;
+    left->setContentsMargins(2, 2, 2, 2);
+    left->setVerticalSpacing(2);
+    left->addLayout(commands, 0, 0);
+    left->addLayout(fetches, 1, 0);
+    left->addWidget(DateCombo, 0, 1);
+    left->addLayout(marks, 1, 1);
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(0, 0, 0, 0);
@@ -393,6 +422,19 @@ void TMainForm::refreshMenuChecks() {
     ifnothyokaba->setChecked(session_.menu.ifnothyokaba);
     for (size_t i = 0; i < adminItems_.size(); ++i) adminItems_[i]->setChecked(session_.menu.*kAdminItems[i].check);
     NotGetOz->setChecked(session_.menu.notGetOz);
+}
+
+void TMainForm::placeOnScreen(const WindowPlacement& stored) {
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(stored.left, stored.top));
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    // The window manager's frame lies around the size kept, and is not known before the window shows.
+    const QRect area = screen ? screen->availableGeometry().adjusted(0, 0, -kFrameAllowance.width(), -kFrameAllowance.height())
+                              : QRect(0, 0, stored.width, stored.height);
+    const QSize minimum = minimumSizeHint().expandedTo(minimumSize());
+    const WindowPlacement placed = placedOnScreen(stored, {area.left(), area.top(), area.width(), area.height()},
+                                                  minimum.width(), minimum.height());
+    move(placed.left, placed.top);
+    resize(placed.width, placed.height);
 }
 
 void TMainForm::showStatus(const std::string& text) { DLlabel->setText(qtText(text)); }

@@ -17,6 +17,7 @@ class QToolButton;
 namespace zefa {
 
 struct Session;
+struct WindowPlacement;
 class BetPage;
 class EntryGridView;
 class IndexTableView;
@@ -47,6 +48,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Moves and sizes the window as stored, put back on the screen when it lies off it.
+    void placeOnScreen(const WindowPlacement& stored);
     QWidget* buildToolBar();
     QWidget* buildRaceList();
     QWidget* buildQuickSettings();

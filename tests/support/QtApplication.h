@@ -2,14 +2,23 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+#include <string>
+
 namespace zefa::test {
 
-// The one application object of the widget tests, made on first use.
+// The one application object of the widget tests, made on first use. Without a display the
+// widgets live on one 1920×1080 screen, whatever the offscreen platform's default.
 inline QApplication& application() {
     static int argc = 1;
     static char name[] = "ui_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = [] {
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        if (platform && std::string(platform) == "offscreen")
+            ::setenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZEFA_TEST_DATA "/offscreen-1920x1080.json", 1);
+        return new QApplication(argc, argv);
+    }();
     return *app;
 }
 
