@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <iostream>
+
 namespace zefa {
 
 QtUserPort::QtUserPort() = default;
@@ -24,11 +26,17 @@ void QtUserPort::attach(QWidget* mainWindow, std::function<void(const std::strin
     showStatus_ = std::move(showStatus);
 }
 
+void QtUserPort::setUnattended(bool unattended) {
+    unattended_ = unattended ? std::make_unique<ScriptedUserPort>(&std::cerr) : nullptr;
+}
+
 void QtUserPort::information(std::string_view text) {
+    if (unattended_) return unattended_->information(text);
     QMessageBox::information(mainWindow_, qtText(kApplicationTitle), qtText(text));
 }
 
 bool QtUserPort::confirm(std::string_view text) {
+    if (unattended_) return unattended_->confirm(text);
     return QMessageBox::question(mainWindow_, qtText(kApplicationTitle), qtText(text), QMessageBox::Yes | QMessageBox::No) !=
            QMessageBox::No;
 }
@@ -59,6 +67,7 @@ bool QtUserPort::openFile(const std::filesystem::path& file) {
 }
 
 std::optional<std::filesystem::path> QtUserPort::chooseFolder(std::string_view title, const std::filesystem::path& start) {
+    if (unattended_) return unattended_->chooseFolder(title, start);
     const QString folder =
         QFileDialog::getExistingDirectory(mainWindow_, qtText(title), QString::fromStdString(start.string()));
     if (folder.isEmpty()) return std::nullopt;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/ScriptedUserPort.h"
 #include "app/UserPort.h"
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -18,6 +20,12 @@ public:
 
     // The window that owns the message boxes and shows the status text.
     void attach(QWidget* mainWindow, std::function<void(const std::string&)> showStatus);
+
+    // A run without a person (a screenshot, no display): message boxes, questions and the folder
+    // chooser never open; their texts go to standard error and they are answered as the scripted
+    // port answers them (OK, Yes, cancelled).
+    void setUnattended(bool unattended);
+    bool unattended() const { return unattended_ != nullptr; }
 
     void information(std::string_view text) override;
     bool confirm(std::string_view text) override;
@@ -36,6 +44,7 @@ private:
     QWidget* mainWindow_ = nullptr;
     std::function<void(const std::string&)> showStatus_;
     TPrgrsForm* progress_ = nullptr;
+    std::unique_ptr<ScriptedUserPort> unattended_;
 };
 
 } // namespace zefa

@@ -1,17 +1,19 @@
 #include "acquire/FeedJvLink.h"
+#include "app/CommandLineChoices.h"
 #include "app/ProgramHome.h"
 #include "app/Registry.h"
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "app/UsageError.h"
 #include "jvdata/Clock.h"
 #include "jvdata/Error.h"
 #include "ui/QtText.h"
+#include "ui/QtTranslations.h"
 #include "ui/QtUserPort.h"
 #include "ui/TMainForm.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdlib>
@@ -23,6 +25,12 @@ namespace {
 std::optional<std::filesystem::path> pathOption(const QCommandLineParser& parser, const QString& name) {
     if (!parser.isSet(name)) return std::nullopt;
     return std::filesystem::path(parser.value(name).toStdString());
+}
+
+// A usage error: its message, then the exit code of a wrong command line.
+int refuse(const std::string& message) {
+    std::cerr << message << std::endl;
+    return zefa::kExitUsage;
 }
 
 bool wantsScreenshot(int argc, char** argv) {
@@ -40,25 +48,31 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName("zefa");
-    QApplication::setApplicationDisplayName(zefa::qtText(zefa::kApplicationTitle));
+    zefa::installJapaneseQtTexts(application);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(zefa::qtText(zefa::kApplicationTitle));
-    parser.addHelpOption();
-    parser.addOption({"home", "The program folder (default: $ZEFA_HOME, else the program's folder).", "DIR"});
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addOption({"home", "The program folder (default: $ZEFA_HOME, else the program's folder when it can be written, else ~/.local/share/zefa).", "DIR"});
     parser.addOption({"feed", "The JV-Data feed folder (default: $ZEFA_FEED, else feed in the program folder).", "DIR"});
-    parser.addOption({"screenshot", "Render the main window into FILE (PNG) and close it.", "FILE"});
-    parser.addOption({"day", "Load this day first (a day selector entry such as 2024年01月06日, or \"newest\").", "DAY"});
-    parser.addOption({"race", "Show this race slot (0..35) of the loaded day.", "SLOT"});
+    parser.addOption({"screenshot", "Render the main window into FILE (PNG) and close it; messages go to standard error.", "FILE"});
+    parser.addOption({"day", "Load this day first: newest, a day such as 2024年01月06日, or yyyymmdd.", "DAY"});
+    parser.addOption({"race", "Show this race of the loaded day: a slot 0..35 or a race such as 中山11R.", "RACE"});
     parser.addOption({"page", "Bring this page to the front, by its tab caption (such as 買い目 or 出馬表(詳細)).", "CAPTION"});
     parser.addOption({"admin", "Offer the administrators' menu (fixing the axis and partner choice)."});
-    parser.process(application);
+    if (!parser.parse(QApplication::arguments())) return refuse(parser.errorText().toStdString() + "\n" + parser.helpText().toStdString());
+    if (parser.isSet(help)) parser.showHelp(zefa::kExitDone);
+    if (!parser.positionalArguments().isEmpty())
+        return refuse("Unexpected argument: " + parser.positionalArguments().front().toStdString());
+    if (parser.isSet("race") && !parser.isSet("day")) return refuse("--race は --day と一緒に指定してください。");
 
     const auto home = zefa::resolveProgramFolder(pathOption(parser, "home"));
     const auto feed = zefa::resolveFeedFolder(pathOption(parser, "feed"), home);
     const zefa::SystemClock clock;
     const zefa::FileRegistry registry(zefa::FileRegistry::defaultFile());
     zefa::QtUserPort port;
+    const QString platform = QGuiApplication::platformName();
+    port.setUnattended(parser.isSet("screenshot") || platform == "offscreen" || platform == "minimal");
 
     auto jvLink = zefa::createJvLinkOrExplain([&] { return std::make_unique<zefa::FeedJvLink>(feed, clock); }, port);
     if (!jvLink) return EXIT_FAILURE;
@@ -70,21 +84,24 @@ int main(int argc, char** argv) {
     try {
         window = std::make_unique<zefa::TMainForm>(session);
     } catch (const zefa::Error& e) {
-        QMessageBox::critical(nullptr, zefa::qtText(zefa::kApplicationTitle), zefa::qtText(e.what()));
+        port.information(e.what());
         return EXIT_FAILURE;
     }
     port.attach(window.get(), [&](const std::string& text) { window->showStatus(text); });
     if (parser.isSet("admin")) window->offerAdminMenu();
     window->show();
-    if (parser.isSet("day")) {
-        const QString day = parser.value("day") == "newest" && !session.dayList.empty() ? zefa::qtText(session.dayList.front())
-                                                                                       : parser.value("day");
-        if (!window->chooseDay(day)) std::cerr << "No stored day " << day.toStdString() << std::endl;
-        if (parser.isSet("race") && !window->chooseRace(parser.value("race").toInt()))
-            std::cerr << "No race slot " << parser.value("race").toStdString() << std::endl;
+    try {
+        if (parser.isSet("day")) {
+            const std::string day = zefa::chosenDay(session.dayList, zefa::coreText(parser.value("day")));
+            window->chooseDay(zefa::qtText(day));
+            if (parser.isSet("race"))
+                window->chooseRace(zefa::chosenRaceSlots(session.raceList, zefa::coreText(parser.value("race")), false).front());
+        }
+    } catch (const zefa::UsageError& e) {
+        return refuse(e.what());
     }
     if (parser.isSet("page") && !window->showPage(parser.value("page")))
-        std::cerr << "No page " << parser.value("page").toStdString() << std::endl;
+        return refuse("--page の頁がありません：" + parser.value("page").toStdString());
 
     if (parser.isSet("screenshot")) {
         const QString file = parser.value("screenshot");
