@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -60,18 +61,18 @@ public:
         painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
         painter->setFont(option.font);
         painter->setPen(Qt::black);
-        painter->drawText(option.rect.adjusted(0, kBetGridTextTop, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                          index.data().toString());
+        // The tops of the digits 2 pixels below the cell's top, whatever leading the font has above them.
+        const QString text = index.data().toString();
+        const QFontMetrics metrics(option.font);
+        const int left = option.rect.left() + (option.rect.width() - metrics.horizontalAdvance(text)) / 2;
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->drawText(QPoint(left, option.rect.top() + kBetGridTextTop + metrics.capHeight()), text);
+        painter->restore();
     }
 };
 
-// "ＭＳ ゴシック" is a Windows font; IPAGothic is the same kind of fixed-pitch Japanese face.
-QFont betGridFont() {
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(kBetGridFontPixels);
-    font.setBold(true);
-    return font;
-}
+QFont betGridFont() { return displayFontOfPixels(kBetGridFontPixels, true); }
 
 QString rgbText(Rgb colour) { return QStringLiteral("rgb(%1,%2,%3)").arg(colour.r).arg(colour.g).arg(colour.b); }
 

@@ -2,8 +2,10 @@
 
 #include "app/BetCommands.h"
 #include "app/CommandBoundary.h"
+#include "app/UserPort.h"
 #include "app/Session.h"
 #include "app/VotingFile.h"
+#include "bets/FundDistribution.h"
 #include "ui/BetGridView.h"
 #include "ui/DisplayFonts.h"
 #include "ui/QtText.h"
@@ -52,6 +54,7 @@ constexpr std::array<std::string_view, 4> kHaibunItems{"均等", "比例", "均�
 constexpr int kHaibunColumns = 2;
 constexpr int kAmountDigits = 6;
 constexpr int kSummaryLabelWidth = 70;
+constexpr Rgb kRefusedAmountBackground{255, 190, 190}; // an amount box whose text gives no stakes
 
 void paintLabel(QLabel* label, const BetLabel& content, Rgb background) {
     label->setText(qtText(content.text));
@@ -87,6 +90,7 @@ QWidget* BetPage::buildControls() {
     SaNumEditExC1->setFixedWidth(70);
     connect(SaNumEditExC1, &QLineEdit::textEdited, this, [this](const QString& text) {
         runCommand(session_.port, [&] { saNumEditExC1Change(session_, coreText(text)); });
+        markAmount(true);
         showLists();
     });
     amount->addWidget(SaNumEditExC1);
@@ -181,9 +185,22 @@ QTabWidget* BetPage::buildGrids() {
     return PageControl4;
 }
 
+void BetPage::markAmount(bool tell) {
+    const QString text = SaNumEditExC1->text();
+    const bool taken = amountTaken(coreText(text));
+    const bool wasRefused = SaNumEditExC1->property("refused").toBool();
+    SaNumEditExC1->setProperty("refused", !taken);
+    SaNumEditExC1->setStyleSheet(taken ? QString() : backgroundStyle(kRefusedAmountBackground));
+    if (!tell || (taken && !wasRefused)) return;
+    session_.port.setStatus(taken ? std::string()
+                                  : "入力投票金額「" + coreText(text) + "」は使えません（" + std::to_string(kStakeUnit) +
+                                        "円以上）。購入額は前の金額のままです。");
+}
+
 void BetPage::refresh() {
     const QString amount = QString::number(session_.kaimeAmount);
     if (SaNumEditExC1->text() != amount) SaNumEditExC1->setText(amount);
+    markAmount(false);
     if (QAbstractButton* item = RadioGroup1->button(session_.haibunSet)) item->setChecked(true);
     showLists();
 }

@@ -32,6 +32,9 @@ private:
     QWidget* buildSummary();
     QTabWidget* buildGrids();
     void showLists();
+    // Marks the amount box when its text gives no stakes (the stakes stay those of the amount
+    // before); with `tell`, the status label says so, or is cleared when the amount is taken.
+    void markAmount(bool tell);
     void showList(BetType type);
     // The 40 summary labels: cream, those of the bet type whose tab is showing light green.
     void paintSummary();

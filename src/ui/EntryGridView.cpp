@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <span>
 
 namespace zefa {
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kCellRole = Qt::UserRole + 1; // the EntryCell of a data cell, by its address
 constexpr int kPadding = 2;
+constexpr int kTextInset = 1; // texts placed by pixel keep one pixel off the grid line
 constexpr int kCaptionSize = 8;
 
 // Paints an EntryCell: its background, its texts where the model places them, its separator.
@@ -49,7 +51,12 @@ public:
             const QRect line(rect.left() + kPadding, rect.top() + (text.line - 1) * lineHeight, rect.width() - 2 * kPadding,
                              lineHeight);
             QRect place = line;
-            if (text.placement == Placement::Left) place.setLeft(rect.left() + kPadding + text.x);
+            if (text.placement == Placement::Left) {
+                // At its pixel from the cell's edge, as the layout places it; pulled left where the
+                // font runs wider, so that the end of a line (rest days, last 3F) is never cut off.
+                const int width = painter->fontMetrics().horizontalAdvance(shown);
+                place.setLeft(std::max(rect.left(), std::min(rect.left() + kTextInset + text.x, rect.right() - width)));
+            }
             if (text.placement == Placement::FromRight) place.setLeft(rect.right() - text.x);
             const Qt::Alignment horizontal = text.placement == Placement::RightEdge ? Qt::AlignRight : Qt::AlignLeft;
             painter->drawText(place, horizontal | Qt::AlignVCenter | Qt::TextDontClip, shown);

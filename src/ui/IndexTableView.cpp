@@ -1,10 +1,12 @@
 #include "ui/IndexTableView.h"
 
 #include "display/DisplayColours.h"
+#include "display/TextContrast.h"
 #include "ui/DisplayFonts.h"
 #include "ui/QtText.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +15,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zefa {
 namespace {
@@ -35,7 +39,7 @@ public:
 QTableWidgetItem* item(const QString& text, Rgb background, Rgb colour, bool bold, Qt::Alignment alignment) {
     auto* result = new QTableWidgetItem(text);
     result->setBackground(qtColour(background));
-    result->setForeground(qtColour(colour));
+    result->setForeground(qtColour(readableTextColour(colour, background)));
     result->setFont(displayFont(kTextSize, bold));
     result->setTextAlignment(alignment | Qt::AlignVCenter);
     result->setFlags(Qt::ItemIsEnabled);
@@ -77,6 +81,7 @@ IndexTableView::IndexTableView(QWidget* parent) : QWidget(parent) {
     grid_->verticalHeader()->setMinimumSectionSize(1);
     grid_->verticalHeader()->setDefaultSectionSize(kIndexRowHeight);
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    grid_->setTextElideMode(Qt::ElideNone); // a narrow caption shows what fits, never "…"
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setColumnCount(kIndexColumns);
     for (int c = 0; c < kIndexColumns; ++c) {
@@ -107,7 +112,9 @@ void IndexTableView::sortBy(IndexSort sort) {
 void IndexTableView::paint() {
     grid_->clearContents();
     grid_->setRowCount(int(table_.rows.size()) + 1);
-    grid_->setRowHeight(0, kIndexHeaderHeight);
+    // The captions' two lines in the display font need a little more than the layout's 28 pixels.
+    const int twoLines = 2 * QFontMetrics(displayFont(kTextSize)).lineSpacing() + 2;
+    grid_->setRowHeight(0, std::max(kIndexHeaderHeight, twoLines));
     for (int c = 0; c < kIndexColumns; ++c) {
         const IndexCaption& caption = kIndexCaptions[size_t(c)];
         const QString text = caption.lower.empty() ? qtText(caption.upper) : qtText(caption.upper) + "\n" + qtText(caption.lower);

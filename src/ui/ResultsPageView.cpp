@@ -16,6 +16,11 @@ constexpr int kTextSize = 9;
 constexpr int kBoxesPerRow = 4;
 // Combination, popularity and payout side by side, the texts right-aligned in their fixed widths.
 constexpr std::array<int, 3> kLineWidths{70, 30, 70};
+// The headings of the three columns, after the payout record's fields; win and place name a horse.
+constexpr std::array<std::string_view, 3> kHorseHeadings{"馬番", "人気", "払戻金"};
+constexpr std::array<std::string_view, 3> kComboHeadings{"組番", "人気", "払戻金"};
+
+bool namesAHorse(BetType type) { return type == BetType::Win || type == BetType::Place; }
 
 } // namespace
 
@@ -26,6 +31,14 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
         auto* lines = new QGridLayout(box);
         lines->setVerticalSpacing(1);
         const int count = HrRecord::entries(HrRecord::PayoutBlock(int(type.type)));
+        const auto& headings = namesAHorse(type.type) ? kHorseHeadings : kComboHeadings;
+        for (int c = 0; c < 3; ++c) {
+            auto* heading = new QLabel(qtText(headings[size_t(c)]));
+            heading->setFont(displayFont(kTextSize, true));
+            heading->setFixedWidth(kLineWidths[size_t(c)]);
+            heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            lines->addWidget(heading, 0, c);
+        }
         for (int n = 0; n < count; ++n) {
             std::array<QLabel*, 3> line{};
             for (int c = 0; c < 3; ++c) {
@@ -34,11 +47,11 @@ ResultsPageView::ResultsPageView(QWidget* parent) : QWidget(parent) {
                 line[size_t(c)]->setTextFormat(Qt::PlainText);
                 line[size_t(c)]->setFixedWidth(kLineWidths[size_t(c)]);
                 line[size_t(c)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                lines->addWidget(line[size_t(c)], n, c);
+                lines->addWidget(line[size_t(c)], n + 1, c);
             }
             labels_[size_t(type.type)].push_back(line);
         }
-        lines->setRowStretch(count, 1);
+        lines->setRowStretch(count + 1, 1);
         lines->setColumnStretch(int(kLineWidths.size()), 1);
         const int index = int(type.type);
         boxes->addWidget(box, index / kBoxesPerRow, index % kBoxesPerRow);

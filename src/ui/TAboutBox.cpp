@@ -7,7 +7,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zefa {
+namespace {
+
+constexpr int kMinimumWidth = 360;
+
+} // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle(qtText("ﾊﾞｰｼﾞｮﾝ情報"));
@@ -25,6 +32,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     layout->addWidget(title, 0, Qt::AlignHCenter);
     layout->addWidget(version, 0, Qt::AlignHCenter);
     layout->addWidget(buttons);
+    // Wide enough for the whole title in the window's title bar as well as in the box.
+    setMinimumWidth(std::max(kMinimumWidth, title->sizeHint().width() + 2 * layout->contentsMargins().left()));
 }
 
 } // namespace zefa

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabWidget>
 
@@ -76,7 +77,7 @@ TEST_F(BetPageTest, EightTabsOfGridsLaidOutAsTheirBetType) {
     EXPECT_TRUE(grid("StringGrid3")->isColumnHidden(8));
     EXPECT_FALSE(grid("StringGrid3")->isColumnHidden(9));
     EXPECT_EQ(trifecta->model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("買い目"));
-    EXPECT_EQ(trifecta->font().family(), "IPAGothic");
+    EXPECT_EQ(trifecta->font().families().front(), "Noto Sans Mono CJK JP");
     EXPECT_EQ(trifecta->font().pixelSize(), 12);
     EXPECT_TRUE(trifecta->font().bold());
 }
@@ -117,6 +118,29 @@ TEST_F(BetPageTest, AHeaderPressSortsTheGrid) {
     emit quinella->horizontalHeader()->sectionPressed(2); // 買い目: first press descending
     EXPECT_EQ(text(quinella, 0, 2), " 3-12");
     EXPECT_EQ(text(quinella, 1, 2), " 1- 3");
+}
+
+// An amount the box cannot take is shown as not taken, and the stakes stay those of the last amount.
+TEST_F(BetPageTest, AnAmountThatGivesNoStakesIsMarkedAndSaidSo) {
+    auto* box = page->findChild<QLineEdit*>("SaNumEditExC1");
+    const auto enter = [&](const QString& entered) {
+        box->setText(entered);
+        emit box->textEdited(entered);
+    };
+    BetGridView* quinella = grid("StringGrid30");
+    const int stake = betColumn(BetType::Quinella, BetColumn::Stake);
+    for (const QString entered : {"99", "", "0"}) {
+        enter(entered);
+        EXPECT_TRUE(box->property("refused").toBool()) << entered.toStdString();
+        EXPECT_NE(box->styleSheet(), "") << entered.toStdString();
+        EXPECT_EQ(port.status(), "入力投票金額「" + entered.toStdString() + "」は使えません（100円以上）。購入額は前の金額のままです。");
+        EXPECT_EQ(text(quinella, 1, stake), "  1500");
+    }
+    enter("5000");
+    EXPECT_FALSE(box->property("refused").toBool());
+    EXPECT_EQ(box->styleSheet(), "");
+    EXPECT_EQ(port.status(), "");
+    EXPECT_EQ(text(quinella, 1, stake), "  2500");
 }
 
 } // namespace
