@@ -75,14 +75,21 @@ QLabel* label(const char* name, std::string_view text = {}) {
     return result;
 }
 
+constexpr Rgb kDaySelection{0, 84, 166}; // a dark blue: white text on it reads well
+
 // The day selector on the tooltip colour; its list marks the current and the hovered day in the
 // desktop's selection colours, so that they stay readable on the light background.
 QString dayComboStyle() {
     const QString background = backgroundStyle(colour::kInfoTip);
-    return QStringLiteral("QComboBox { %1 color: black; }"
-                          " QComboBox QAbstractItemView { %1 color: black;"
-                          " selection-background-color: palette(highlight); selection-color: palette(highlighted-text); }")
-        .arg(background);
+    // A plain list as the drop-down (not the style's menu), so that the item rules below apply.
+    return QStringLiteral("QComboBox { %1 color: black; combobox-popup: 0; }"
+                          " QComboBox QAbstractItemView { %1 color: black; outline: 0; }"
+                          " QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover"
+                          " { background: rgb(%2, %3, %4); color: white; }")
+        .arg(background)
+        .arg(kDaySelection.r)
+        .arg(kDaySelection.g)
+        .arg(kDaySelection.b);
 }
 
 // A page of tabs, each a widget made by the caller.

@@ -1,3 +1,4 @@
+#include <cstddef> // size_t, which DisplayColours.h uses
 #include "display/DisplayColours.h"
 #include "display/TextContrast.h"
 
