@@ -21,6 +21,9 @@ constexpr int kTurfFirst = 10, kTurfLast = 22, kDirtFirst = 23, kDirtLast = 29;
 constexpr int kDistanceBand = 400;
 constexpr int kCornersAt = 25, kCornerStep = 12, kPaceAt = 73, kNameInfoFromRight = 80;
 constexpr int kNumberSize = 13, kNameSize = 11, kTextSize = 8, kSmallTextSize = 7, kRunLineSize = 9;
+// A circled number of line 4 is as wide as its 12-pixel step at the line's size, so four of them
+// would touch each other and the pace text after them; one size smaller leaves a gap.
+constexpr int kCornerMarkSize = kRunLineSize - 1;
 constexpr std::string_view kNoLastFurlongs = "999";
 constexpr Field kMonth{16, 2}, kDay{18, 2}; // of a race date
 
@@ -92,7 +95,7 @@ void runLine(EntryCell& cell, const SeRecord& run, const RaRecord& race, int res
             Rgb colour = colour::kBlack;
             if (position == 1) colour = colour::kRed;
             else if (position > 0 && runners > 0 && double(position) / runners <= 0.5) colour = colour::kBlue;
-            cell.texts.push_back(text(circledNumber(position), line, kCornersAt + kCornerStep * (corner - 1), kRunLineSize,
+            cell.texts.push_back(text(circledNumber(position), line, kCornersAt + kCornerStep * (corner - 1), kCornerMarkSize,
                                       grey ? colour::kGreyText : colour));
         }
     }

@@ -32,12 +32,17 @@ double contrastRatio(Rgb first, Rgb second) {
 
 Rgb readableTextColour(Rgb text, Rgb background) {
     if (contrastRatio(text, background) >= kReadableContrast) return text;
-    const int target = luminance(background) > luminance(text) || luminance(background) > 0.5 ? 0 : 255;
-    for (int step = 1; step <= kSteps; ++step) {
-        const Rgb candidate = mixed(text, target, double(step) / kSteps);
-        if (contrastRatio(candidate, background) >= kReadableContrast) return candidate;
-    }
-    return mixed(text, target, 1.0);
+    const Rgb black{0, 0, 0}, white{255, 255, 255};
+    const Rgb stronger = contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+    // White, grey or black text has no hue to keep: black or white, whichever reads better.
+    if (text.r == text.g && text.g == text.b) return stronger;
+    // A coloured text keeps its hue, darkened or lightened by the least step that reads.
+    for (int step = 1; step <= kSteps; ++step)
+        for (const int target : {0, 255}) {
+            const Rgb candidate = mixed(text, target, double(step) / kSteps);
+            if (contrastRatio(candidate, background) >= kReadableContrast) return candidate;
+        }
+    return stronger;
 }
 
 } // namespace zefa

@@ -1,6 +1,7 @@
 #include "ui/EntryGridView.h"
 
 #include "display/DisplayColours.h"
+#include "display/TextContrast.h"
 #include "ui/DisplayFonts.h"
 #include "ui/QtText.h"
 
@@ -42,7 +43,7 @@ public:
         const int lineHeight = rect.height() / kEntryLines;
         for (const EntryText& text : cell->texts) {
             painter->setFont(displayFont(text.pointSize, text.bold));
-            painter->setPen(qtColour(text.colour));
+            painter->setPen(qtColour(readableTextColour(text.colour, cell->background)));
             const QString shown = qtText(text.text);
             if (text.placement == Placement::Centre) {
                 painter->drawText(rect, Qt::AlignCenter, shown);

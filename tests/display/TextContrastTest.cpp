@@ -19,6 +19,14 @@ TEST(TextContrastTest, ReadablePairsStayAsTheyAre) {
     EXPECT_EQ(readableTextColour(colour::kRed, colour::kWhite), colour::kRed);
     EXPECT_EQ(readableTextColour(colour::kBlue, colour::kCyan), colour::kBlue);
     EXPECT_EQ(readableTextColour(colour::kWhite, colour::kTurfGreen), colour::kWhite);
+    EXPECT_EQ(readableTextColour(colour::kWhite, bracketColour(8)), colour::kWhite); // 3.1 : 1
+}
+
+// The bracket numbers the layout writes white on the light green and the orange brackets.
+TEST(TextContrastTest, WhiteOnALightCellTurnsBlack) {
+    EXPECT_EQ(readableTextColour(colour::kWhite, bracketColour(6)), colour::kBlack);
+    EXPECT_EQ(readableTextColour(colour::kWhite, bracketColour(7)), colour::kBlack);
+    EXPECT_EQ(readableTextColour(colour::kWhite, colour::kCream), colour::kBlack);
 }
 
 // Every rank colour on every cell colour of the grids ends readable and keeps its hue.
