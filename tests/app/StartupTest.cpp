@@ -165,10 +165,11 @@ TEST_F(StartupTest, HelpOpensTheManualOrSaysItIsMissing) {
 }
 
 // Counts the files moved into a folder under one name (a whole-file save renames its temporary file).
+// The moves out are watched too: the kernel merges identical events that follow each other.
 class SaveCounter {
 public:
     explicit SaveCounter(const std::filesystem::path& folder) : fd_(::inotify_init1(IN_NONBLOCK)) {
-        ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+        ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO);
     }
     ~SaveCounter() { ::close(fd_); }
     int saves(const std::string& name) {
@@ -176,7 +177,9 @@ public:
         int count = 0;
         for (ssize_t size; (size = ::read(fd_, buffer, sizeof buffer)) > 0;)
             for (char* at = buffer; at < buffer + size; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
-                if (const auto* event = reinterpret_cast<inotify_event*>(at); event->len > 0 && name == event->name) ++count;
+                if (const auto* event = reinterpret_cast<inotify_event*>(at);
+                    (event->mask & IN_MOVED_TO) && event->len > 0 && name == event->name)
+                    ++count;
         return count;
     }
 
