@@ -65,12 +65,13 @@ std::string raRecord(const SampleRace& race, int finishers, char category) {
         r.name(RaRecord::RaceName, race.name).name(RaRecord::RaceShortName6, race.name).name(RaRecord::RaceShortName3, race.name);
     }
     if (race.graded()) r.number(RaRecord::GradedRaceEdition, 10 + race.date.year % 50);
-    r.text(RaRecord::GradeCode, race.grade).text(RaRecord::RaceTypeCode, race.raceType).text(RaRecord::RaceSymbolCode, "000");
+    r.text(RaRecord::GradeCode, race.grade).text(RaRecord::RaceTypeCode, race.raceType).text(RaRecord::RaceSymbolCode, race.symbol);
     r.text(RaRecord::WeightTypeCode, race.weightType);
     const bool twoYearOlds = race.forTwoYearOlds();
     for (int group = 1; group <= 4; ++group)
         r.text(RaRecord::ConditionCodes.field(group, RaRecord::ConditionCode), (group == 1) == twoYearOlds ? race.condition : "000");
     r.text(RaRecord::YoungestConditionCode, race.condition).number(RaRecord::Distance, race.distance).text(RaRecord::TrackCode, race.track);
+    r.text(RaRecord::CourseCode, race.course);
     for (int place = 1; place <= 5; ++place) r.number(RaRecord::MainPrizes.field(place, RaRecord::Prize), placePrize(race, place));
     for (int place = 1; place <= 3; ++place) r.number(RaRecord::AddedPrizes.field(place, RaRecord::Prize), 0);
     const int starters = int(std::ranges::count(race.runners, false, &SampleRunner::scratched));
@@ -98,7 +99,7 @@ std::string seRecord(const SampleRace& race, const SampleRunner& runner, const S
         .number(SeRecord::HorseSymbolCode, 0)
         .number(SeRecord::SexCode, horse.sex)
         .number(SeRecord::CoatColourCode, horse.coat)
-        .number(SeRecord::Age, horse.age)
+        .number(SeRecord::Age, horse.ageOn(race.date))
         .text(SeRecord::TrainerCode, trainer.code)
         .name(SeRecord::TrainerShortName, trainer.shortName)
         .number(SeRecord::CarriedWeight, runner.carried)

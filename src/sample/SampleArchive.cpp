@@ -14,9 +14,38 @@
 namespace zefa {
 namespace {
 
-using FileLines = std::map<std::filesystem::path, std::vector<std::string>>;
-
 constexpr size_t kSavingThreads = 4; // file saves wait on the disk, so a few at once go faster
+
+// Lines of files that hold one record per key, sorted as the store keeps them.
+void addKeyed(FileLines& files, const std::filesystem::path& file, const std::string& record) {
+    std::vector<std::string>& lines = files[file];
+    lines.push_back(storedLineOf(record));
+    sortStoredLines(lines);
+}
+
+} // namespace
+
+bool addHorseFiles(FileLines& files, const ProgramFolder& folder, const SampleHorse& horse, const SampleWorld& world) {
+    files[*horseMasterFile(folder, horse.id)] = {storedLineOf(umRecord(horse, world, horse.runs))};
+    if (horse.runs.empty()) return false;
+    std::vector<std::string>& lines = files[*seiFile(folder, horse.id)];
+    for (const std::string& run : horse.runs) keyedReplace(lines, normalised(storedLineOf(run)), kPastRunFileRule);
+    return true;
+}
+
+void addLocalRaces(FileLines& files, const ProgramFolder& folder, const std::vector<std::string>& races) {
+    for (const std::string& ra : races) {
+        const auto file = *seirFile(folder, fieldOf(ra, RaceRecordView::RaceDate), fieldOf(ra, RaceRecordView::VenueCode));
+        auto [entry, added] = files.try_emplace(file);
+        if (added) entry->second = loadLines(file);
+        keyedReplace(entry->second, normalised(storedLineOf(ra)), kPastRunFileRule);
+    }
+}
+
+void addPersonMasters(FileLines& files, const ProgramFolder& folder, const SampleWorld& world, int year, SampleRandom& random) {
+    for (const SamplePerson& jockey : world.jockeys) addKeyed(files, *jockeyMasterFile(folder, jockey.code), ksRecord(jockey, world, year, random));
+    for (const SamplePerson& trainer : world.trainers) addKeyed(files, *trainerMasterFile(folder, trainer.code), chRecord(trainer, year, random));
+}
 
 void saveAll(const FileLines& files) {
     std::set<std::filesystem::path> folders;
@@ -38,40 +67,6 @@ void saveAll(const FileLines& files) {
     }
     for (const auto& failure : failures)
         if (failure) std::rethrow_exception(failure);
-}
-
-// Lines of files that hold one record per key, sorted as the store keeps them.
-void addKeyed(FileLines& files, const std::filesystem::path& file, const std::string& record) {
-    std::vector<std::string>& lines = files[file];
-    lines.push_back(storedLineOf(record));
-    sortStoredLines(lines);
-}
-
-} // namespace
-
-int saveArchive(const ProgramFolder& folder, const SampleArchive& archive, const SampleWorld& world, int year,
-                SampleRandom& random) {
-    FileLines files;
-    int horseFiles = 0;
-    for (const auto& [horse, runs] : archive.pastRuns) {
-        const SampleHorse& h = world.horses[size_t(horse)];
-        if (!runs.empty()) {
-            std::vector<std::string>& lines = files[*seiFile(folder, h.id)];
-            for (const std::string& run : runs) keyedReplace(lines, normalised(storedLineOf(run)), kPastRunFileRule);
-            ++horseFiles;
-        }
-        std::vector<std::string> career = runs;
-        if (const auto run = archive.sampleRuns.find(horse); run != archive.sampleRuns.end()) career.push_back(run->second);
-        files[*horseMasterFile(folder, h.id)] = {storedLineOf(umRecord(h, world, career))};
-    }
-    for (const std::string& ra : archive.localRaces) {
-        const auto file = seirFile(folder, fieldOf(ra, RaceRecordView::RaceDate), fieldOf(ra, RaceRecordView::VenueCode));
-        keyedReplace(files[*file], normalised(storedLineOf(ra)), kPastRunFileRule);
-    }
-    for (const SamplePerson& jockey : world.jockeys) addKeyed(files, *jockeyMasterFile(folder, jockey.code), ksRecord(jockey, world, year, random));
-    for (const SamplePerson& trainer : world.trainers) addKeyed(files, *trainerMasterFile(folder, trainer.code), chRecord(trainer, year, random));
-    saveAll(files);
-    return horseFiles;
 }
 
 } // namespace zefa
