@@ -25,7 +25,7 @@ void addLocalRaces(FileLines& files, const ProgramFolder& folder, const std::vec
 // The jockey and trainer masters.
 void addPersonMasters(FileLines& files, const ProgramFolder& folder, const SampleWorld& world, int year, SampleRandom& random);
 
-// Saves every file whole, a few at once.
+// Saves every file whole, all of them with one flush of the disk.
 void saveAll(const FileLines& files);
 
 } // namespace zefa
