@@ -10,12 +10,14 @@
 #include "jvdata/UmRecord.h"
 #include "jvdata/YozLine.h"
 #include "sample/SampleData.h"
+#include "store/DayBaseName.h"
 #include "store/DayFileSet.h"
 #include "store/MasterFiles.h"
 #include "store/PastRuns.h"
 #include "store/RaceDayReader.h"
 #include "store/RecordFile.h"
 #include "store/StoredLines.h"
+#include "store/TextLines.h"
 #include "store/WholeFile.h"
 #include "support/TempFolder.h"
 
@@ -165,6 +167,7 @@ TEST(SampleData, PastRunsComeFromTheStoredDaysWithTheirRaces) {
     for (const std::string& day : made.days)
         dayNames[std::string(RaRecord(records(DayFileSet(home, day).file(DayFile::Races), RecordKind::RA).front()).field(RaRecord::RaceDate))] = day;
     const std::string first = dayNames.begin()->first;
+    std::map<std::filesystem::path, std::vector<std::string>> grids;
     int sampleRuns = 0, horsesRunningAgain = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home.sei())) {
         if (!entry.is_regular_file()) continue;
@@ -179,8 +182,10 @@ TEST(SampleData, PastRunsComeFromTheStoredDaysWithTheirRaces) {
             }
             if (date < first) continue;
             ASSERT_TRUE(dayNames.contains(date)) << line;
-            const auto grid = records(DayFileSet(home, dayNames[date]).runnerFile(run.venueCode()), RecordKind::SE);
-            EXPECT_EQ(normalised(grid[size_t((run.raceNumber() - 1) * 18 + run.horseNumber() - 1)]), line);
+            const auto file = DayFileSet(home, dayNames[date]).runnerFile(run.venueCode());
+            auto [grid, added] = grids.try_emplace(file);
+            if (added) grid->second = records(file, RecordKind::SE);
+            EXPECT_EQ(normalised(grid->second[size_t((run.raceNumber() - 1) * 18 + run.horseNumber() - 1)]), line);
             ++ownRuns;
         }
         sampleRuns += ownRuns;
@@ -205,7 +210,7 @@ TEST(SampleData, PastRunsComeFromTheStoredDaysWithTheirRaces) {
             const RaRecord race(store.slot(slot).pastRaces[size_t(h)][0]);
             EXPECT_EQ(race.field(RaRecord::RaceKey), run.field(SeRecord::RaceKey));
             EXPECT_GT(race.registeredRunners(), 0);
-            EXPECT_NE(trimmed(run.field(SeRecord::OpponentHorseName)), "");
+            if (run.number(SeRecord::FinishPosition) > 0) EXPECT_NE(trimmed(run.field(SeRecord::OpponentHorseName)), ""); // the winner
             ++fromStoredDays;
         }
     }
@@ -257,6 +262,12 @@ TEST(SampleData, TheFeedServesTheSameRecordsToTheImport) {
     const JvOpenResult opened = link.JVOpen("RACE", "20261101000000", 1);
     ASSERT_EQ(opened.code, 0);
     EXPECT_EQ(opened.readCount, 3); // the earlier runs, then the two days
+    const ProgramFolder folder(home.path());
+    // The past-run archives and the race, payout and odds files as the import makes them.
+    std::map<std::filesystem::path, std::vector<std::string>> imported;
+    const auto dayFile = [&](std::string_view record, DayFile file) {
+        return DayFileSet(folder, dayBaseName(*parseDateTime(fieldOf(record, RaceRecordView::RaceDate)))).file(file);
+    };
     std::map<std::string, int> kinds;
     for (JvReadResult read = link.JVRead(110000); read.code != 0; read = link.JVRead(110000)) {
         if (read.code < 0) continue;
@@ -264,8 +275,25 @@ TEST(SampleData, TheFeedServesTheSameRecordsToTheImport) {
         ASSERT_TRUE(kind);
         EXPECT_EQ(int(read.record.size()), recordLength(*kind));
         ++kinds[std::string(read.record.substr(0, 2))];
+        const std::string line = normalised(storedLineOf(read.record));
+        const bool archived = read.record[2] == kCategoryLocalRace || read.record[2] == kCategoryOverseasRace;
+        if (*kind == RecordKind::SE && (archived || read.record[2] == kCategoryFinalResults))
+            keyedReplace(imported[*seiFile(folder, fieldOf(line, SeRecord::HorseId))], line, kPastRunFileRule);
+        if (*kind == RecordKind::RA && archived)
+            keyedReplace(imported[*seirFile(folder, fieldOf(line, RaRecord::RaceDate), fieldOf(line, RaRecord::VenueCode))], line,
+                         kPastRunFileRule);
+        if (*kind == RecordKind::RA && !archived) keyedReplace(imported[dayFile(line, DayFile::Races)], line, kRaceFileRule);
+        if (*kind == RecordKind::HR) keyedReplace(imported[dayFile(line, DayFile::Payouts)], line, kPayoutFileRule);
+        if (*kind == RecordKind::O6) keyedReplace(imported[dayFile(line, DayFile::TrifectaOdds)], line, kRaceFileRule);
     }
-    const ProgramFolder folder(home.path());
+    int archives = 0;
+    for (const auto& [file, lines] : imported) {
+        EXPECT_EQ(loadLines(file), lines) << file;
+        archives += file.parent_path() != folder.data();
+    }
+    for (const auto& folderOfArchive : {folder.sei(), folder.seir()})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folderOfArchive)) archives -= entry.is_regular_file();
+    EXPECT_EQ(archives, 0); // the program folder has no past-run file the import would not make
     const auto races = [&](const std::string& day) { return int(readRecords(DayFileSet(folder, day).file(DayFile::Races), RecordKind::RA)->size()); };
     EXPECT_GE(kinds["RA"], races("2026年12月05日") + races("2026年12月06日")); // and the local races of earlier runs
     EXPECT_EQ(kinds["O6"], races("2026年12月05日") + races("2026年12月06日"));
