@@ -78,6 +78,7 @@ void addRace(DayLines& day, const SampleRace& race, HorsePopulation& population,
         r.winOdds = win.low[size_t(runner.number - 1)];
         r.popularity = win.popularity[size_t(runner.number - 1)];
         r.prize = placePrize(race, r.finish);
+        r.addedPrize = addedPrize(race, r.finish);
         const int opponent = r.finish == 1 ? result.order[1] : result.order[0];
         r.opponent = runner.scratched ? "" : world.horses[size_t(race.runners[size_t(opponent - 1)].horse)].name;
     }
