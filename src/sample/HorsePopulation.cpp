@@ -18,7 +18,6 @@ constexpr int kRecordBeforeStartDays = 8 * 7; // horses coming in so soon bring 
 constexpr int kOldestFlat = 8, kOldestJumper = 10;
 constexpr double kMeanCareer = 10.0;          // starts beyond the least, exponentially spread
 constexpr int kLeastCareer = 3, kLongestCareer = 40;
-constexpr int kOpenWins = 4;                  // wins of an open horse at least
 constexpr int kMostWinsComingIn = 6;
 constexpr int kMostJumpWinsComingIn = 2;
 constexpr int kIdDigits = 5;
@@ -38,7 +37,7 @@ int ageFor(const SampleRace& race, SampleRandom& random) {
 int winsFor(const SampleRace& race, SampleRandom& random) {
     if (race.steeplechase()) return random.between(0, kMostJumpWinsComingIn);
     const int wins = classWins(race.condition);
-    return wins >= kOpenWins ? random.between(kOpenWins, kMostWinsComingIn) : std::max(0, wins);
+    return wins >= kOpenClassWins ? random.between(kOpenClassWins, kMostWinsComingIn) : std::max(0, wins);
 }
 
 } // namespace
@@ -49,7 +48,7 @@ bool HorsePopulation::fits(const SampleHorse& horse, const SampleRace& race, int
     if (horse.id.empty() || horse.readyFrom > day || horse.jumper != race.steeplechase()) return false;
     const int age = horse.ageOn(race.date);
     if (race.forTwoYearOlds() ? age != 2 : age < 3) return false;
-    return race.steeplechase() || std::min(horse.wins, kOpenWins) == classWins(race.condition);
+    return race.steeplechase() || std::min(horse.wins, kOpenClassWins) == classWins(race.condition);
 }
 
 int HorsePopulation::classKey(const SampleRace& race) {

@@ -44,11 +44,11 @@ struct ProgrammeRow {
 };
 
 constexpr std::array<ProgrammeRow, kRacesPerVenue> kProgramme{{
-    {kTwoYearOldRace, "703", 1200, false, " ", "", "A24", "3"},
-    {kTwoYearOldRace, "703", 1600, true, " ", "", "A24", "3"},
+    {kTwoYearOldRace, "703", 1200, false, " ", "", "A04", "3"},
+    {kTwoYearOldRace, "703", 1600, true, " ", "", "A04", "3"},
     {"13", "703", 1800, false, " ", "", "A01", "4"},
     {"13", "703", 2000, true, " ", "", "A01", "4"},
-    {kTwoYearOldRace, "701", 1600, true, " ", "", "A24", "3"},
+    {kTwoYearOldRace, "701", 1600, true, " ", "", "A04", "3"},
     {"13", "005", 1400, false, " ", "", "A01", "4"},
     {"13", "005", 1800, true, " ", "", "A01", "4"},
     {"13", "005", 1700, false, " ", "", "A01", "4"},
@@ -64,9 +64,8 @@ constexpr std::string_view kSteeplechaseTrack = "54";
 constexpr std::array<int, 4> kSteeplechaseDistances{2880, 3000, 3110, 3200};
 constexpr std::string_view kSteeplechaseSymbol = "004";
 constexpr std::string_view kGradedSymbol = "N03";
-constexpr int kOpenWins = 4;
 // Conditions by wins: 未勝利, 1勝, 2勝, 3勝クラス, オープン.
-constexpr std::array<std::string_view, kOpenWins + 1> kClassConditions{"703", "005", "010", "016", "999"};
+constexpr std::array<std::string_view, kOpenClassWins + 1> kClassConditions{"703", "005", "010", "016", "999"};
 // The turf rail moves every four days of a meeting, through these courses.
 constexpr std::string_view kTurfCourses = "ABCD";
 constexpr int kDaysOnOneCourse = 4;
@@ -126,7 +125,10 @@ SampleRace programmedRace(const DateTime& date, std::string_view venue, int venu
     race.grade = row.grade;
     race.symbol = row.symbol;
     race.weightType = row.weightType;
-    if (row.turf) race.course = std::string(1, kTurfCourses[size_t(((race.meeting - 1) * 2 + (race.meetingDay - 1) / kDaysOnOneCourse) % kTurfCourses.size())]) + " ";
+    if (row.turf) {
+        const size_t course = size_t((race.meeting - 1) * 2 + (race.meetingDay - 1) / kDaysOnOneCourse) % kTurfCourses.size();
+        race.course = std::string(1, kTurfCourses[course]) + " ";
+    }
     race.newcomer = number == kNewcomerRace;
     race.saturday = weekdayOf(date) == kSaturday;
     if (!row.suffix.empty()) race.name = raceTitle(random) + std::string(row.suffix);
@@ -186,7 +188,7 @@ std::vector<DateTime> raceDates(const DateTime& end, int days) {
     return dates;
 }
 
-std::string_view classCondition(int wins) { return kClassConditions[size_t(std::clamp(wins, 0, kOpenWins))]; }
+std::string_view classCondition(int wins) { return kClassConditions[size_t(std::clamp(wins, 0, kOpenClassWins))]; }
 
 int classWins(std::string_view condition) {
     const auto found = std::ranges::find(kClassConditions, condition);

@@ -110,6 +110,9 @@ std::vector<DateTime> raceDates(const DateTime& end, int days);
 // The last Sunday before `today`.
 DateTime lastSundayBefore(const DateTime& today);
 
+// Wins that make a flat horse an open one.
+inline constexpr int kOpenClassWins = 4;
+
 // The 競走条件コード of the races of a flat horse with `wins` (703 未勝利, 005 1勝クラス … 999
 // オープン), and the wins a race of a condition asks for (-1: none, a newcomer race).
 std::string_view classCondition(int wins);

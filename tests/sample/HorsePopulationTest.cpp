@@ -11,7 +11,6 @@
 namespace zefa {
 namespace {
 
-constexpr int kOpenWins = 4;
 constexpr int kWeeksOfComingWithCentralRuns = 8;
 
 // Forty race days of the population alone, every race won by its horse number 1.
@@ -36,7 +35,7 @@ TEST(HorsePopulation, HorsesRunAgainAtTheirClassAfterARestAndRetire) {
                 EXPECT_EQ(horse.jumper, race.steeplechase()) << where;
                 EXPECT_EQ(horse.ageOn(date) == 2, race.forTwoYearOlds()) << where;
                 EXPECT_EQ(race.newcomer, horse.runs.empty()) << where;
-                if (!race.newcomer && !race.steeplechase()) EXPECT_EQ(std::min(horse.wins, kOpenWins), classWins(race.condition)) << where;
+                if (!race.newcomer && !race.steeplechase()) EXPECT_EQ(std::min(horse.wins, kOpenClassWins), classWins(race.condition)) << where;
                 if (const auto last = lastRun.find(horse.id); last != lastRun.end()) {
                     EXPECT_GE(day - last->second, 14) << where;
                     ++reruns;
