@@ -1,6 +1,8 @@
 // Times the sample generator for 8 and 104 race days (four weekends, a year of them) in days per
-// second, beside a plain copy of the files it wrote: the least that writing them can cost.
+// second, beside two copies of the files it wrote: a plain copy, the least that writing them can
+// cost, and a copy that saves every file as the store saves one (written whole and flushed).
 #include "sample/SampleData.h"
+#include "store/WholeFile.h"
 
 #include <chrono>
 #include <cstdio>
@@ -46,12 +48,22 @@ void timeSample(const std::filesystem::path& root, int days, bool feed) {
     start = Clock::now();
     std::filesystem::copy(home, root / ("copy-" + name), std::filesystem::copy_options::recursive);
     const double copy = secondsSince(start);
-    std::printf("  %3d days%s: %6.2f s, %6.1f days/s | plain copy of its %ld files (%.0f MB): %6.2f s, %6.1f days/s\n", days,
-                feed ? " with --feed" : "            ", sample, days / sample, w.files, w.megabytes, copy, days / copy);
+    start = Clock::now();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+        const std::filesystem::path target = root / ("saved-" + name) / std::filesystem::relative(entry.path(), home);
+        if (entry.is_directory()) std::filesystem::create_directories(target);
+        else zefa::saveFileWhole(target, *zefa::readFileIfExists(entry.path()));
+    }
+    const double saved = secondsSince(start);
+    std::printf("  %3d days%s: %6.2f s, %5.1f days/s | its %ld files (%.0f MB): plain copy %6.2f s, %5.1f days/s;"
+                " each saved and flushed %6.2f s, %5.1f days/s\n",
+                days, feed ? " with --feed" : "            ", sample, days / sample, w.files, w.megabytes, copy, days / copy, saved,
+                days / saved);
     std::printf("            %d races, %d runners, %d past-run files; peak memory of the program so far %ld MB\n", made.races,
                 made.runners, made.horseFiles, peakKilobytes() / 1024);
     std::filesystem::remove_all(home);
     std::filesystem::remove_all(root / ("copy-" + name));
+    std::filesystem::remove_all(root / ("saved-" + name));
     std::filesystem::remove_all(root / ("feed-" + name));
 }
 
@@ -60,8 +72,7 @@ void timeSample(const std::filesystem::path& root, int days, bool feed) {
 int main() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zefa-sample-bench-XXXXXX").string();
     const std::filesystem::path root = ::mkdtemp(pattern.data());
-    std::printf("sample generation (%s build of the core); every file saved whole and flushed to the disk,\n"
-                "the copy neither flushes nor builds anything\n",
+    std::printf("sample generation (%s build of the core): every file saved whole, each day's files flushed together\n",
                 ZEFA_BUILD_TYPE);
     timeSample(root, 8, false);
     timeSample(root, 8, true);
