@@ -25,7 +25,7 @@ CLI::App* addSampleCommand(CLI::App& app, CommonOptions& common, SampleCommandOp
     CLI::App* sample = app.add_subcommand("sample", "write a program folder of made-up race days");
     addCommonOptions(*sample, common);
     sample->add_option("--seed", options.seed, "seed of the draws (default 1)");
-    sample->add_option("--days", options.days, "race days, Saturdays and Sundays (default 8)")->check(CLI::Range(1, 60));
+    sample->add_option("--days", options.days, "race days, Saturdays and Sundays (default 8)")->check(CLI::Range(1, kMostSampleDays));
     sample->add_option("--end", options.end, "last race day, yyyymmdd (default: the last Sunday before today)");
     return sample;
 }

@@ -1,6 +1,7 @@
 #include "sample/OddsModel.h"
 
 #include "jvdata/Combinations.h"
+#include "sample/TopChances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,22 +20,6 @@ constexpr std::array<int, 8> kWinners{1, 0, 1, 1, 3, 1, 1, 1};
 // Largest odds the record's field can hold, in tenths.
 constexpr std::array<long long, 8> kHighest{9999, 9999, 99999, 999999, 99999, 999999, 999999, 9999999};
 constexpr long long kLowest = 10; // JRA pays at least the stake back
-
-using Triples = std::vector<double>; // [a][b][c] flattened, horse numbers 0..18
-
-size_t at(int a, int b, int c) { return size_t((a * 19 + b) * 19 + c); }
-
-Triples harville(const std::vector<double>& p) {
-    Triples t(19 * 19 * 19, 0.0);
-    const int n = int(p.size()) - 1;
-    for (int a = 1; a <= n; ++a)
-        for (int b = 1; b <= n; ++b)
-            for (int c = 1; c <= n; ++c) {
-                if (a == b || a == c || b == c || p[a] <= 0 || p[b] <= 0 || p[c] <= 0) continue;
-                t[at(a, b, c)] = p[a] * p[b] / (1 - p[a]) * p[c] / (1 - p[a] - p[b]);
-            }
-    return t;
-}
 
 std::vector<double> normalisedChances(std::vector<double> p) {
     const double sum = std::accumulate(p.begin(), p.end(), 0.0);
@@ -57,19 +42,9 @@ Market::Market(std::vector<double> win, std::vector<double> placeBasis, int regi
     const Triples all = harville(win_);
     const Triples forPlace = harville(normalisedChances(std::move(placeBasis)));
     const int n = int(win_.size()) - 1;
-    const auto inTop = [&](const Triples& t, int places, auto wanted) {
-        double sum = 0;
-        for (int a = 1; a <= n; ++a)
-            for (int b = 1; b <= n; ++b)
-                for (int c = 1; c <= n; ++c) {
-                    const double q = t[at(a, b, c)];
-                    if (q > 0 && wanted(a, b, places == 2 ? 0 : c)) sum += q;
-                }
-        return sum;
-    };
     const auto quinellaChance = [&](int a, int b) {
         double q = 0;
-        for (int c = 1; c <= n; ++c) q += all[at(a, b, c)] + all[at(b, a, c)];
+        for (int c = 1; c <= n; ++c) q += all[tripleAt(a, b, c)] + all[tripleAt(b, a, c)];
         return q;
     };
     for (const BetTypeRow& row : kBetTypes) {
@@ -78,12 +53,11 @@ Market::Market(std::vector<double> win, std::vector<double> placeBasis, int regi
         for (int k = 1; k <= row.combinations; ++k) {
             const auto combo = combinationAt(row.type, k).values;
             const int x = combo[0], y = combo[1], z = combo[2];
-            const auto has = [](int a, int b, int c, int h) { return h == a || h == b || h == c; };
             double q = 0;
             switch (row.type) {
             case BetType::Win: q = x <= n ? win_[x] : 0; break;
             case BetType::Place:
-                if (x <= n) q = inTop(forPlace, placesPaid_, [&](int a, int b, int c) { return has(a, b, c, x); }) / placesPaid_;
+                if (x <= n) q = placeChance(forPlace, n, placesPaid_, x) / placesPaid_;
                 break;
             case BetType::BracketQuinella:
                 for (int a = 1; a <= n; ++a)
@@ -94,16 +68,16 @@ Market::Market(std::vector<double> win, std::vector<double> placeBasis, int regi
                 if (y <= n) q = quinellaChance(x, y);
                 break;
             case BetType::Wide:
-                if (y <= n) q = inTop(all, kFullPlaces, [&](int a, int b, int c) { return has(a, b, c, x) && has(a, b, c, y); }) / kFullPlaces;
+                if (y <= n) q = wideChance(all, n, x, y) / kFullPlaces;
                 break;
             case BetType::Exacta:
-                if (std::max(x, y) <= n) for (int c = 1; c <= n; ++c) q += all[at(x, y, c)];
+                if (std::max(x, y) <= n) for (int c = 1; c <= n; ++c) q += all[tripleAt(x, y, c)];
                 break;
             case BetType::Trio:
-                if (z <= n) q = all[at(x, y, z)] + all[at(x, z, y)] + all[at(y, x, z)] + all[at(y, z, x)] + all[at(z, x, y)] + all[at(z, y, x)];
+                if (z <= n) q = all[tripleAt(x, y, z)] + all[tripleAt(x, z, y)] + all[tripleAt(y, x, z)] + all[tripleAt(y, z, x)] + all[tripleAt(z, x, y)] + all[tripleAt(z, y, x)];
                 break;
             case BetType::Trifecta:
-                if (std::max({x, y, z}) <= n) q = all[at(x, y, z)];
+                if (std::max({x, y, z}) <= n) q = all[tripleAt(x, y, z)];
                 break;
             }
             shares[size_t(k - 1)] = q;

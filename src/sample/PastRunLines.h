@@ -1,19 +1,20 @@
 #pragma once
 
+#include "sample/HorsePopulation.h"
 #include "sample/SampleCard.h"
 #include "sample/SampleRandom.h"
 
-#include <string>
-#include <vector>
-
 namespace zefa {
 
-// Up to ten earlier runs of a runner's horse, all before `race`, newest first: its SE records and
-// the RA records of the runs at local tracks (data category "A").
-struct PastRuns {
-    std::vector<std::string> runs;
-    std::vector<std::string> localRaces;
+// Where the earlier runs of a horse that comes into the sample may lie.
+struct EarlierRunLimits {
+    int before = 0;         // the newest lies before this day (days since 1970-01-01)
+    bool localOnly = false; // at local tracks only (a horse that moves from there)
 };
-PastRuns pastRuns(const SampleRace& race, const SampleRunner& runner, const SampleWorld& world, SampleRandom& random);
+
+// Up to ten earlier runs of the horse (an index into the world's horses), `horse.wins` of them
+// won, each at the class its wins had then, none before the year it turned two; oldest first.
+EarlierRecords earlierRuns(const SampleRace& race, int horse, const SampleWorld& world, EarlierRunLimits limits,
+                           SampleRandom& random);
 
 } // namespace zefa

@@ -29,6 +29,14 @@ struct PrizeRow {
 constexpr std::array<PrizeRow, 6> kFirstPrizes{{{"701", 70000}, {"703", 55000}, {"005", 80000}, {"010", 110000}, {"016", 150000}, {"999", 220000}}};
 constexpr long long kGradedFirstPrize = 400000;
 constexpr std::array<int, 5> kPrizePercent{100, 40, 25, 15, 10};
+// Added prizes of specials come from the entry fees, in 100 yen a runner by grade; places 1..3
+// share them in these percents.
+struct EntryFeeRow {
+    std::string_view grade;
+    long long fee;
+};
+constexpr std::array<EntryFeeRow, 3> kEntryFees{{{"E", 200}, {"L", 400}, {"C", 700}}};
+constexpr std::array<int, 3> kAddedPrizePercent{70, 20, 10};
 
 std::string yyyymmdd(const DateTime& d) { return digits(d.year, 4) + digits(d.month, 2) + digits(d.day, 2); }
 
@@ -57,6 +65,13 @@ long long placePrize(const SampleRace& race, int place) {
     return first * kPrizePercent[size_t(place - 1)] / 100;
 }
 
+long long addedPrize(const SampleRace& race, int place) {
+    if (place < 1 || place > int(kAddedPrizePercent.size())) return 0;
+    const auto row = std::ranges::find(kEntryFees, std::string_view(race.grade), &EntryFeeRow::grade);
+    if (row == kEntryFees.end()) return 0;
+    return row->fee * race.registered() * kAddedPrizePercent[size_t(place - 1)] / 100;
+}
+
 std::string raRecord(const SampleRace& race, int finishers, char category) {
     RecordText r(RecordKind::RA);
     putRaceKey(r, race, category);
@@ -65,14 +80,15 @@ std::string raRecord(const SampleRace& race, int finishers, char category) {
         r.name(RaRecord::RaceName, race.name).name(RaRecord::RaceShortName6, race.name).name(RaRecord::RaceShortName3, race.name);
     }
     if (race.graded()) r.number(RaRecord::GradedRaceEdition, 10 + race.date.year % 50);
-    r.text(RaRecord::GradeCode, race.grade).text(RaRecord::RaceTypeCode, race.raceType).text(RaRecord::RaceSymbolCode, "000");
+    r.text(RaRecord::GradeCode, race.grade).text(RaRecord::RaceTypeCode, race.raceType).text(RaRecord::RaceSymbolCode, race.symbol);
     r.text(RaRecord::WeightTypeCode, race.weightType);
     const bool twoYearOlds = race.forTwoYearOlds();
     for (int group = 1; group <= 4; ++group)
         r.text(RaRecord::ConditionCodes.field(group, RaRecord::ConditionCode), (group == 1) == twoYearOlds ? race.condition : "000");
     r.text(RaRecord::YoungestConditionCode, race.condition).number(RaRecord::Distance, race.distance).text(RaRecord::TrackCode, race.track);
+    r.text(RaRecord::CourseCode, race.course);
     for (int place = 1; place <= 5; ++place) r.number(RaRecord::MainPrizes.field(place, RaRecord::Prize), placePrize(race, place));
-    for (int place = 1; place <= 3; ++place) r.number(RaRecord::AddedPrizes.field(place, RaRecord::Prize), 0);
+    for (int place = 1; place <= 3; ++place) r.number(RaRecord::AddedPrizes.field(place, RaRecord::Prize), addedPrize(race, place));
     const int starters = int(std::ranges::count(race.runners, false, &SampleRunner::scratched));
     r.text(RaRecord::PostTime, race.postTime)
         .number(RaRecord::RegisteredRunners, race.registered())
@@ -98,7 +114,7 @@ std::string seRecord(const SampleRace& race, const SampleRunner& runner, const S
         .number(SeRecord::HorseSymbolCode, 0)
         .number(SeRecord::SexCode, horse.sex)
         .number(SeRecord::CoatColourCode, horse.coat)
-        .number(SeRecord::Age, horse.age)
+        .number(SeRecord::Age, horse.ageOn(race.date))
         .text(SeRecord::TrainerCode, trainer.code)
         .name(SeRecord::TrainerShortName, trainer.shortName)
         .number(SeRecord::CarriedWeight, runner.carried)
@@ -118,7 +134,7 @@ std::string seRecord(const SampleRace& race, const SampleRunner& runner, const S
     r.number(SeRecord::WinOdds, std::max(0LL, result.winOdds))
         .number(SeRecord::WinPopularity, result.popularity)
         .number(SeRecord::MainPrizeWon, result.prize)
-        .number(SeRecord::AddedPrizeWon, 0)
+        .number(SeRecord::AddedPrizeWon, result.addedPrize)
         .number(SeRecord::Last3FurlongsTime, result.lastThreeFurlongs)
         .text(SeRecord::TimeDifference, result.timeDifference)
         .put(SeRecord::RunningStyle, std::string(1, result.style));

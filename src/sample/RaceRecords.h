@@ -18,6 +18,8 @@ class RecordText;
 void putRaceKey(RecordText& record, const SampleRace& race, char category);
 // The main prize of place 1..5, in 100 yen; 0 for other places.
 long long placePrize(const SampleRace& race, int place);
+// The added prize (from the entry fees of a special) of place 1..3, in 100 yen; 0 otherwise.
+long long addedPrize(const SampleRace& race, int place);
 
 std::string raRecord(const SampleRace& race, int finishers, char category);
 std::string seRecord(const SampleRace& race, const SampleRunner& runner, const SampleWorld& world, const RunnerResult& result,

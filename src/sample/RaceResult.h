@@ -22,6 +22,7 @@ struct RunnerResult {
     long long winOdds = 0;          // final win odds, tenths
     int popularity = 0;
     long long prize = 0;            // 100 yen
+    long long addedPrize = 0;       // 100 yen
     std::string opponent;           // the winner, or the runner-up for the winner (UTF-8)
 };
 

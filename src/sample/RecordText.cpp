@@ -3,8 +3,9 @@
 #include "jvdata/Cp932.h"
 #include "jvdata/FullWidthText.h"
 
+#include <algorithm>
 #include <cassert>
-#include <cstdio>
+#include <charconv>
 
 namespace zefa {
 
@@ -31,9 +32,21 @@ RecordText& RecordText::number(Field f, long long value) { return put(f, digits(
 RecordText& RecordText::name(Field f, std::string_view utf8) { return put(f, fullWidthName(utf8, f.length)); }
 
 std::string digits(long long value, int width) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%0*lld", width, value);
-    return std::string(buffer).substr(0, size_t(width));
+    // As printf's "%0*lld" cut to the width (the leading characters stay), without its cost.
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string_view text(buffer, size_t(end - buffer));
+    std::string out;
+    if (text.size() < size_t(width)) {
+        const bool negative = value < 0;
+        out.reserve(size_t(width));
+        if (negative) out += '-';
+        out.append(size_t(width) - text.size(), '0');
+        out += text.substr(negative ? 1 : 0);
+    } else {
+        out.assign(text.substr(0, size_t(std::max(width, 0))));
+    }
+    return out;
 }
 
 std::string fullWidthName(std::string_view utf8, int bytes) {

@@ -4,23 +4,28 @@
 #include "sample/SampleRandom.h"
 #include "store/ProgramFolder.h"
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace zefa {
 
-// What the sample keeps beside its day files: every horse's runs, the local races among them, and
-// the masters made from them.
-struct SampleArchive {
-    std::map<int, std::vector<std::string>> pastRuns; // SE records before its sample race, by horse index
-    std::map<int, std::string> sampleRuns;            // the SE record of its sample race, by horse index
-    std::vector<std::string> localRaces;              // RA records of local-track races
-};
+// The files of the sample beside its day files, built in memory with the store's rules.
+using FileLines = std::map<std::filesystem::path, std::vector<std::string>>;
 
-// Saves the SEI and SEIR archives and the horse, jockey and trainer masters, each file once.
-// Returns the number of SEI files.
-int saveArchive(const ProgramFolder& folder, const SampleArchive& archive, const SampleWorld& world, int year,
-                SampleRandom& random);
+// The SEI file of a horse (every run it has, as the import stores them) and its horse master.
+// Returns whether the horse has an SEI file (a horse that never ran has none).
+bool addHorseFiles(FileLines& files, const ProgramFolder& folder, const SampleHorse& horse, const SampleWorld& world);
+
+// The RA records of local races (data category "A") in their SEIR files, together with what
+// those files already hold on disk.
+void addLocalRaces(FileLines& files, const ProgramFolder& folder, const std::vector<std::string>& races);
+
+// The jockey and trainer masters.
+void addPersonMasters(FileLines& files, const ProgramFolder& folder, const SampleWorld& world, int year, SampleRandom& random);
+
+// Saves every file whole, all of them with one flush of the disk.
+void saveAll(const FileLines& files);
 
 } // namespace zefa

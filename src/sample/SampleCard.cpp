@@ -2,6 +2,7 @@
 
 #include "jvdata/Combinations.h"
 #include "jvdata/FixedText.h"
+#include "sample/HorsePopulation.h"
 #include "sample/RecordText.h"
 #include "sample/SampleNames.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <string_view>
 
@@ -31,38 +33,42 @@ constexpr std::array<std::string_view, 3> kLeftHandedVenues{"04", "05", "07"};
 
 // One race of a venue's programme, by race number.
 struct ProgrammeRow {
-    std::string_view raceType;  // 11 2歳, 13 3歳以上
-    std::string_view condition; // 701 新馬, 703 未勝利, 005/010/016 1勝/2勝/3勝クラス, 999 オープン
+    std::string_view raceType;   // 11 2歳, 13 3歳以上
+    std::string_view condition;  // 701 新馬, 703 未勝利, 005/010/016 1勝/2勝/3勝クラス, 999 オープン
     int distance;
     bool turf;
-    std::string_view grade;     // E 特別, L リステッド; blank for an ordinary race
-    std::string_view suffix;    // of the special race's name
+    std::string_view grade;      // E 特別, L リステッド; blank for an ordinary race
+    std::string_view suffix;     // of the special race's name
+    std::string_view symbol;     // 競走記号コード
+    std::string_view weightType; // 重量種別コード: 1 ﾊﾝﾃﾞ, 2 別定, 3 馬齢, 4 定量
 };
 
 constexpr std::array<ProgrammeRow, kRacesPerVenue> kProgramme{{
-    {kTwoYearOldRace, "703", 1200, false, " ", ""},
-    {kTwoYearOldRace, "703", 1600, true, " ", ""},
-    {"13", "703", 1800, false, " ", ""},
-    {"13", "703", 2000, true, " ", ""},
-    {kTwoYearOldRace, "701", 1600, true, " ", ""},
-    {"13", "005", 1400, false, " ", ""},
-    {"13", "005", 1800, true, " ", ""},
-    {"13", "005", 1700, false, " ", ""},
-    {"13", "010", 2000, true, "E", "特別"},
-    {"13", "010", 1600, false, "E", "特別"},
-    {"13", "999", 1800, true, "L", "ステークス"},
-    {"13", "016", 1200, true, " ", ""},
+    {kTwoYearOldRace, "703", 1200, false, " ", "", "A04", "3"},
+    {kTwoYearOldRace, "703", 1600, true, " ", "", "A04", "3"},
+    {"13", "703", 1800, false, " ", "", "A01", "4"},
+    {"13", "703", 2000, true, " ", "", "A01", "4"},
+    {kTwoYearOldRace, "701", 1600, true, " ", "", "A04", "3"},
+    {"13", "005", 1400, false, " ", "", "A01", "4"},
+    {"13", "005", 1800, true, " ", "", "A01", "4"},
+    {"13", "005", 1700, false, " ", "", "A01", "4"},
+    {"13", "010", 2000, true, "E", "特別", "A03", "1"},
+    {"13", "010", 1600, false, "E", "特別", "A03", "4"},
+    {"13", "999", 1800, true, "L", "ステークス", "N04", "2"},
+    {"13", "016", 1200, true, " ", "", "A03", "4"},
 }};
 constexpr int kNewcomerRace = 5;
 constexpr int kSteeplechaseRace = 4;      // at the first venue on Saturdays
 constexpr int kGradedRace = 11;           // a G3 at the first venue on Sundays
 constexpr std::string_view kSteeplechaseTrack = "54";
 constexpr std::array<int, 4> kSteeplechaseDistances{2880, 3000, 3110, 3200};
-
-int daysSinceEpoch(const DateTime& d) {
-    using namespace std::chrono;
-    return int(sys_days{year_month_day{year{d.year}, month{unsigned(d.month)}, day{unsigned(d.day)}}}.time_since_epoch().count());
-}
+constexpr std::string_view kSteeplechaseSymbol = "004";
+constexpr std::string_view kGradedSymbol = "N03";
+// Conditions by wins: 未勝利, 1勝, 2勝, 3勝クラス, オープン.
+constexpr std::array<std::string_view, kOpenClassWins + 1> kClassConditions{"703", "005", "010", "016", "999"};
+// The turf rail moves every four days of a meeting, through these courses.
+constexpr std::string_view kTurfCourses = "ABCD";
+constexpr int kDaysOnOneCourse = 4;
 
 // 0 Monday … 5 Saturday, 6 Sunday (1970-01-01 was a Thursday).
 int weekdayOf(const DateTime& d) { return (daysSinceEpoch(d) + 3) % 7; }
@@ -74,56 +80,28 @@ std::string trackCode(std::string_view venue, bool turf) {
     return turf ? (left ? "11" : "17") : (left ? "23" : "24");
 }
 
-int styleOf(SampleRandom& random) {
-    const double u = random.uniform();
-    return u < 0.15 ? 1 : u < 0.5 ? 2 : u < 0.85 ? 3 : 4;
-}
-
-SampleHorse newHorse(SampleWorld& world, SampleRandom& random, const DateTime& date, int age) {
-    SampleHorse horse;
-    horse.age = age;
-    horse.birth = {date.year - age, random.between(2, 5), random.between(1, 28)};
-    horse.id = digits(horse.birth.year, 4) + "1" + digits(int(world.horses.size()) + 1, 5);
-    horse.name = horseName(random);
-    horse.sex = age >= 4 && random.chance(0.08) ? 3 : random.between(1, 2);
-    horse.coat = std::array{1, 3, 3, 4, 4, 5, 7}[size_t(random.between(0, 6))];
-    horse.trainer = random.between(0, kTrainers - 1);
-    horse.ability = random.normal();
-    horse.style = styleOf(random);
-    HorseOrigin origin = horseOrigin(random);
-    horse.breeder = std::move(origin.breeder);
-    horse.birthplace = std::move(origin.birthplace);
-    horse.owner = std::move(origin.owner);
-    return horse;
-}
-
 SamplePerson newPerson(SampleRandom& random, std::string code, int bornYear) {
     const PersonName name = personName(random);
     return {std::move(code), name.full, name.surname, name.kana, {bornYear, random.between(1, 12), random.between(1, 28)}};
 }
 
-int ageFor(const SampleRace& race, SampleRandom& random) {
-    if (race.forTwoYearOlds()) return 2;
-    if (race.steeplechase()) return random.between(4, 8);
-    return std::min(7, 3 + int(std::abs(random.normal()) * 1.5));
-}
-
-void drawRunners(SampleRace& race, SampleWorld& world, SampleRandom& random, int venueIndex) {
+void drawRunners(SampleRace& race, HorsePopulation& population, int racesLeft, SampleRandom& random) {
+    const int venueIndex = race.venueIndex;
     const int runners = race.number == kGradedRace ? random.between(12, 18) : random.between(8, 18);
     std::array<int, kJockeysPerVenue> riders{};
     std::iota(riders.begin(), riders.end(), venueIndex * kJockeysPerVenue);
     for (int i = kJockeysPerVenue - 1; i > 0; --i) std::swap(riders[size_t(i)], riders[size_t(random.between(0, i))]);
+    const std::vector<int> horses = population.enter(race, runners, racesLeft, random);
     for (int n = 1; n <= runners; ++n) {
-        const int age = ageFor(race, random);
-        world.horses.push_back(newHorse(world, random, race.date, age));
-        const SampleHorse& horse = world.horses.back();
+        SampleHorse& horse = population.world().horses[size_t(horses[size_t(n - 1)])];
         SampleRunner runner;
-        runner.horse = int(world.horses.size()) - 1;
+        runner.horse = horses[size_t(n - 1)];
         runner.jockey = riders[size_t(n - 1)];
         runner.number = n;
-        runner.carried = (age == 2 ? 550 : race.steeplechase() ? 600 : 570) - (horse.sex == 2 ? 20 : 0);
-        runner.bodyWeight = std::clamp(int(470 + 24 * random.normal()), 400, 560);
-        runner.weightChange = race.newcomer ? 0 : 2 * random.between(-5, 5);
+        runner.carried = carriedWeight(race, horse);
+        const int weight = race.newcomer ? horse.bodyWeight : std::clamp(horse.bodyWeight + 2 * random.between(-5, 5), 400, 560);
+        runner.weightChange = weight - horse.bodyWeight;
+        runner.bodyWeight = horse.bodyWeight = weight;
         race.runners.push_back(runner);
     }
     for (SampleRunner& runner : race.runners) runner.bracket = bracketOf(runners, runner.number);
@@ -135,6 +113,7 @@ SampleRace programmedRace(const DateTime& date, std::string_view venue, int venu
     SampleRace race;
     race.date = date;
     race.venue = venue;
+    race.venueIndex = venueIndex;
     race.number = number;
     race.meeting = 1 + (date.month - 1) / 3 % 5;
     race.meetingDay = 1 + (daysSinceEpoch(date) / 7 * 2 + (weekdayOf(date) == kSunday ? 1 : 0)) % 8;
@@ -144,6 +123,12 @@ SampleRace programmedRace(const DateTime& date, std::string_view venue, int venu
     race.distance = row.distance;
     race.track = trackCode(venue, row.turf);
     race.grade = row.grade;
+    race.symbol = row.symbol;
+    race.weightType = row.weightType;
+    if (row.turf) {
+        const size_t course = size_t((race.meeting - 1) * 2 + (race.meetingDay - 1) / kDaysOnOneCourse) % kTurfCourses.size();
+        race.course = std::string(1, kTurfCourses[course]) + " ";
+    }
     race.newcomer = number == kNewcomerRace;
     race.saturday = weekdayOf(date) == kSaturday;
     if (!row.suffix.empty()) race.name = raceTitle(random) + std::string(row.suffix);
@@ -152,10 +137,13 @@ SampleRace programmedRace(const DateTime& date, std::string_view venue, int venu
         race.raceType = kSteeplechaseRace;
         race.track = kSteeplechaseTrack;
         race.distance = kSteeplechaseDistances[size_t(random.between(0, 3))];
+        race.symbol = kSteeplechaseSymbol;
+        race.course = "  ";
     }
     if (firstVenue && number == kGradedRace && weekdayOf(date) == kSunday) {
         race.grade = kGradeThree;
         race.weightType = "2";
+        race.symbol = kGradedSymbol;
         race.name = raceTitle(random) + "記念";
     }
     return race;
@@ -172,7 +160,7 @@ SampleWorld sampleWorld(SampleRandom& random, const DateTime& end) {
     return world;
 }
 
-std::vector<SampleRace> raceDay(SampleWorld& world, SampleRandom& random, const DateTime& date) {
+std::vector<SampleRace> raceDay(HorsePopulation& population, SampleRandom& random, const DateTime& date) {
     const auto& venues = kWeekendVenues[size_t((daysSinceEpoch(date) + 3) / 7 % int(kWeekendVenues.size()))];
     const char weather = char('1' + random.between(0, 2));
     std::vector<SampleRace> races;
@@ -183,10 +171,13 @@ std::vector<SampleRace> raceDay(SampleWorld& world, SampleRandom& random, const 
             race.weather = weather;
             race.turfGoing = going;
             race.dirtGoing = going;
-            drawRunners(race, world, random, v);
             races.push_back(std::move(race));
         }
     }
+    // The races of a class share its ready horses.
+    std::map<int, int> racesLeft;
+    for (const SampleRace& race : races) ++racesLeft[HorsePopulation::classKey(race)];
+    for (SampleRace& race : races) drawRunners(race, population, racesLeft[HorsePopulation::classKey(race)]--, random);
     return races;
 }
 
@@ -195,6 +186,23 @@ std::vector<DateTime> raceDates(const DateTime& end, int days) {
     for (DateTime d = end; int(dates.size()) < days; d = addDays(d, -1))
         if (weekdayOf(d) == kSaturday || weekdayOf(d) == kSunday) dates.insert(dates.begin(), DateTime{d.year, d.month, d.day});
     return dates;
+}
+
+std::string_view classCondition(int wins) { return kClassConditions[size_t(std::clamp(wins, 0, kOpenClassWins))]; }
+
+int classWins(std::string_view condition) {
+    const auto found = std::ranges::find(kClassConditions, condition);
+    return found == kClassConditions.end() ? -1 : int(found - kClassConditions.begin());
+}
+
+int carriedWeight(const SampleRace& race, const SampleHorse& horse) {
+    const int base = race.forTwoYearOlds() ? 550 : race.steeplechase() ? 600 : 570;
+    return base - (horse.sex == 2 ? 20 : 0);
+}
+
+int daysSinceEpoch(const DateTime& d) {
+    using namespace std::chrono;
+    return int(sys_days{year_month_day{year{d.year}, month{unsigned(d.month)}, day{unsigned(d.day)}}}.time_since_epoch().count());
 }
 
 DateTime lastSundayBefore(const DateTime& today) {

@@ -20,11 +20,10 @@ struct SamplePerson {
 };
 
 struct SampleHorse {
-    std::string id;   // 血統登録番号: year of birth and six digits
+    std::string id;   // 血統登録番号: year of birth and six digits; empty for a free slot
     std::string name;
     int sex = 1;      // 1 牡, 2 牝, 3 ｾﾝ
     int coat = 3;     // coat colour code
-    int age = 3;
     int trainer = 0;  // index into the trainers
     double ability = 0.0;
     int style = 2;    // running style 1 逃 … 4 追
@@ -32,6 +31,16 @@ struct SampleHorse {
     std::string breeder;
     std::string birthplace;
     std::string owner;
+    bool jumper = false;   // runs over jumps only
+    int bodyWeight = 480;  // kilograms at its last run
+    int wins = 0;          // first places so far, earlier runs included
+    int readyFrom = 0;     // the first day (days since 1970-01-01) it may run again
+    int careerStarts = 0;  // starts in the sample before it retires
+    int sampleStarts = 0;  // starts in the sample so far
+    std::vector<std::string> runs; // SE records of all its runs so far, oldest first
+
+    // JRA ages count from the first of January.
+    int ageOn(const DateTime& date) const { return date.year - birth.year; }
 };
 
 struct SampleRunner {
@@ -53,6 +62,7 @@ inline constexpr std::string_view kGradeThree = "C";        // グレード G3
 struct SampleRace {
     DateTime date;
     std::string venue; // venue code
+    int venueIndex = 0; // the venue's place among the day's venues
     int meeting = 1;
     int meetingDay = 1;
     int number = 1;
@@ -63,7 +73,9 @@ struct SampleRace {
     std::string condition;  // 競走条件コード of the race's youngest age group
     std::string grade = " "; // グレードコード
     std::string weightType = "3";
-    std::string name;       // race name; empty for an ordinary race
+    std::string symbol = "000"; // 競走記号コード
+    std::string course = "  ";  // コース区分: the rail's letter on turf, blank on dirt
+    std::string name;       // race name; empty for an ordinary race, as in JV-Data
     bool saturday = false;
     bool newcomer = false;  // a 新馬 race: no runner has run before
     char weather = '1';
@@ -81,19 +93,35 @@ struct SampleRace {
 struct SampleWorld {
     std::vector<SamplePerson> jockeys;
     std::vector<SamplePerson> trainers;
-    std::vector<SampleHorse> horses;
+    std::vector<SampleHorse> horses; // the horses in training; a retired horse leaves a free slot
 };
 
-// Jockeys and trainers of a sample; horses are made race by race.
+class HorsePopulation;
+
+// Jockeys and trainers of a sample; horses come and go with the population.
 SampleWorld sampleWorld(SampleRandom& random, const DateTime& end);
 
-// The races of one day at the venues of its weekend, 12 at each, with new horses in them.
-std::vector<SampleRace> raceDay(SampleWorld& world, SampleRandom& random, const DateTime& date);
+// The races of one day at the venues of its weekend, 12 at each, with horses of the population.
+std::vector<SampleRace> raceDay(HorsePopulation& population, SampleRandom& random, const DateTime& date);
 
 // The Saturdays and Sundays of `days` race days ending at `end` (or the last one before it), oldest first.
 std::vector<DateTime> raceDates(const DateTime& end, int days);
 
 // The last Sunday before `today`.
 DateTime lastSundayBefore(const DateTime& today);
+
+// Wins that make a flat horse an open one.
+inline constexpr int kOpenClassWins = 4;
+
+// The 競走条件コード of the races of a flat horse with `wins` (703 未勝利, 005 1勝クラス … 999
+// オープン), and the wins a race of a condition asks for (-1: none, a newcomer race).
+std::string_view classCondition(int wins);
+int classWins(std::string_view condition);
+
+// The weight a horse carries in a race, in tenths of a kilogram.
+int carriedWeight(const SampleRace& race, const SampleHorse& horse);
+
+// Days since 1970-01-01.
+int daysSinceEpoch(const DateTime& date);
 
 } // namespace zefa

@@ -1,7 +1,7 @@
 #include "sample/SampleData.h"
 
+#include "sample/HorsePopulation.h"
 #include "sample/OddsModel.h"
-#include "sample/PastRunLines.h"
 #include "sample/RaceRecords.h"
 #include "sample/RaceResult.h"
 #include "sample/RecordText.h"
@@ -68,8 +68,8 @@ struct DayLines {
     std::vector<std::string> records;
 };
 
-void addRace(DayLines& day, const SampleRace& race, const SampleWorld& world, bool predicted, SampleRandom& random,
-             SampleArchive& archive) {
+void addRace(DayLines& day, const SampleRace& race, HorsePopulation& population, bool predicted, SampleRandom& random) {
+    const SampleWorld& world = population.world();
     const RaceMarkets markets = marketsOf(race, world, random);
     RaceResult result = drawResult(race, world, markets.truth, random);
     const TypeOdds& win = markets.latest.odds(BetType::Win);
@@ -78,6 +78,7 @@ void addRace(DayLines& day, const SampleRace& race, const SampleWorld& world, bo
         r.winOdds = win.low[size_t(runner.number - 1)];
         r.popularity = win.popularity[size_t(runner.number - 1)];
         r.prize = placePrize(race, r.finish);
+        r.addedPrize = addedPrize(race, r.finish);
         const int opponent = r.finish == 1 ? result.order[1] : result.order[0];
         r.opponent = runner.scratched ? "" : world.horses[size_t(race.runners[size_t(opponent - 1)].horse)].name;
     }
@@ -99,13 +100,11 @@ void addRace(DayLines& day, const SampleRace& race, const SampleWorld& world, bo
     auto& grid = day.grids[race.venue];
     if (grid.empty()) grid = blankRunnerGrid();
     for (const SampleRunner& runner : race.runners) {
-        std::string se = seRecord(race, runner, world, result.byHorse[size_t(runner.number)], kCategoryFinalResults);
+        const RunnerResult& ran = result.byHorse[size_t(runner.number)];
+        std::string se = seRecord(race, runner, world, ran, kCategoryFinalResults);
         grid[size_t(*runnerGridLine(race.number, runner.number))] = storedLineOf(se);
-        PastRuns earlier = pastRuns(race, runner, world, random);
-        for (std::string& ra : earlier.localRaces) archive.localRaces.push_back(std::move(ra));
-        archive.pastRuns[runner.horse] = std::move(earlier.runs);
-        archive.sampleRuns[runner.horse] = se;
-        day.records.push_back(std::move(se));
+        day.records.push_back(se);
+        population.ran(runner.horse, std::move(se), ran.finish);
     }
 }
 
@@ -118,9 +117,10 @@ std::string delayOneRace(const DayFileSet& files, const std::vector<SampleRace>&
     return tc;
 }
 
-std::vector<std::string> allRecords(const SampleArchive& archive) {
-    std::vector<std::string> records = archive.localRaces;
-    for (const auto& [horse, runs] : archive.pastRuns) records.insert(records.end(), runs.begin(), runs.end());
+// Earlier runs as the import receives them: the local races, then the runs.
+std::vector<std::string> recordsOf(EarlierRecords earlier) {
+    std::vector<std::string> records = std::move(earlier.localRaces);
+    for (std::string& run : earlier.runs) records.push_back(std::move(run));
     return records;
 }
 
@@ -135,26 +135,43 @@ SampleSummary makeSample(const SampleOptions& options) {
     std::filesystem::create_directories(folder.data());
     std::filesystem::create_directories(folder.chg());
     SampleSummary summary;
-    SampleArchive archive;
     const std::vector<DateTime> dates = raceDates(options.end, options.days);
+    if (dates.empty()) return summary;
+    HorsePopulation population(world, dates.front());
+    // Each day is saved when it is done, with the files of the horses that retire after it.
     for (size_t d = 0; d < dates.size(); ++d) {
-        const std::vector<SampleRace> races = raceDay(world, random, dates[d]);
+        const bool last = d + 1 == dates.size();
+        const std::vector<SampleRace> races = raceDay(population, random, dates[d]);
+        EarlierRecords earlier = population.takeEarlierRecords();
         DayLines day;
         const bool predicted = d % 2 == 0; // predicted odds for every other day only
         for (const SampleRace& race : races) {
-            addRace(day, race, world, predicted, random, archive);
+            addRace(day, race, population, predicted, random);
             summary.runners += race.registered();
         }
         const DayFileSet files(folder, dayBaseName(dates[d]));
-        for (const auto& [file, lines] : day.perRace) saveLines(files.file(file), lines);
-        for (const auto& [venue, grid] : day.grids) saveLines(files.runnerFile(venue), grid);
-        if (d + 1 == dates.size()) day.records.push_back(delayOneRace(files, races));
-        if (options.feed) writeFeedFile(*options.feed, atHour(dates[d], kFeedHour), "day", day.records);
+        FileLines saved;
+        for (auto& [file, lines] : day.perRace) saved[files.file(file)] = std::move(lines);
+        for (auto& [venue, grid] : day.grids) saved[files.runnerFile(venue)] = std::move(grid);
+        addLocalRaces(saved, folder, earlier.localRaces);
+        for (const SampleHorse& horse : population.retire(dates[d], last)) summary.horseFiles += addHorseFiles(saved, folder, horse, world);
+        if (last) addPersonMasters(saved, folder, world, options.end.year, random);
+        saveAll(saved);
+        if (last) day.records.push_back(delayOneRace(files, races));
+        if (options.feed) {
+            // The earlier runs of the horses that come in: before the first day in a file of their
+            // own, later at the head of their day's file.
+            std::vector<std::string> records = recordsOf(std::move(earlier));
+            if (d == 0) {
+                writeFeedFile(*options.feed, addDays(atHour(dates.front(), 0), -1), "past", records);
+                records.clear();
+            }
+            records.insert(records.end(), std::make_move_iterator(day.records.begin()), std::make_move_iterator(day.records.end()));
+            writeFeedFile(*options.feed, atHour(dates[d], kFeedHour), "day", records);
+        }
         summary.days.push_back(files.dayBaseName());
         summary.races += int(races.size());
     }
-    summary.horseFiles = saveArchive(folder, archive, world, options.end.year, random);
-    if (options.feed && !dates.empty()) writeFeedFile(*options.feed, addDays(atHour(dates.front(), 0), -1), "past", allRecords(archive));
     return summary;
 }
 

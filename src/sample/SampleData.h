@@ -10,6 +10,9 @@
 
 namespace zefa {
 
+// Ten years of weekends.
+inline constexpr int kMostSampleDays = 520;
+
 struct SampleOptions {
     std::filesystem::path home; // the program folder to fill
     std::uint64_t seed = 1;

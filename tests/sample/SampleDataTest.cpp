@@ -10,10 +10,14 @@
 #include "jvdata/UmRecord.h"
 #include "jvdata/YozLine.h"
 #include "sample/SampleData.h"
+#include "store/DayBaseName.h"
 #include "store/DayFileSet.h"
 #include "store/MasterFiles.h"
 #include "store/PastRuns.h"
+#include "store/RaceDayReader.h"
 #include "store/RecordFile.h"
+#include "store/StoredLines.h"
+#include "store/TextLines.h"
 #include "store/WholeFile.h"
 #include "support/TempFolder.h"
 
@@ -77,10 +81,11 @@ TEST(SampleData, EveryFileReadsBackThroughTheViewsAndHoldsTogether) {
                 EXPECT_EQ(runner.horseNumber(), h);
                 const std::string key = std::string(race.venueCode()) + std::string(race.field(RaRecord::RaceNumber));
                 if (runner.number(SeRecord::FinishPosition) > 0) finishers[key].insert(h);
-                // Every earlier run of the horse lies before the day.
-                if (const auto past = readRecords(*seiFile(home, runner.horseId()), RecordKind::SE)) {
-                    for (const std::string& run : *past) EXPECT_LT(SeRecord(run).field(SeRecord::RaceDate), race.field(SeRecord::RaceDate));
-                }
+                // The horse's past-run file holds this run as the import stores it, and no other run of that day.
+                const std::string stored = normalised(grid[size_t((race.raceNumber() - 1) * 18 + h - 1)]);
+                const auto runs = records(*seiFile(home, runner.horseId()), RecordKind::SE);
+                EXPECT_EQ(std::ranges::count(runs, stored, [](const std::string& run) { return normalised(run); }), 1);
+                EXPECT_EQ(std::ranges::count_if(runs, [&](const std::string& run) { return SeRecord(run).field(SeRecord::RaceDate) == race.field(RaRecord::RaceDate); }), 1);
             }
             EXPECT_EQ(runners, race.registeredRunners());
             EXPECT_GE(runners, 8);
@@ -130,7 +135,8 @@ TEST(SampleData, PastRunsAndLocalRacesReadBackFromTheArchives) {
         ++horseFiles;
         const auto runs = records(entry.path(), RecordKind::SE);
         ASSERT_FALSE(runs.empty());
-        EXPECT_LE(runs.size(), 10u);
+        // Up to ten runs from before the sample, then the sample's own.
+        EXPECT_LE(std::ranges::count_if(runs, [](const std::string& run) { return SeRecord(run).field(SeRecord::RaceDate) < "20261205"; }), 10);
         for (size_t i = 0; i < runs.size(); ++i) {
             const SeRecord run(runs[i]);
             EXPECT_EQ(entry.path().stem().string(), run.horseId());
@@ -148,6 +154,67 @@ TEST(SampleData, PastRunsAndLocalRacesReadBackFromTheArchives) {
     }
     EXPECT_EQ(horseFiles, made.horseFiles);
     EXPECT_GT(localRaces, 0);
+}
+
+// Horses run again over the sample's weeks: every run of a past-run file on a sample day is the
+// line of that day's runner grid, every other central run lies before the sample, every local run
+// has its race in the local-race archive; the day load finds the stored races of past runs.
+TEST(SampleData, PastRunsComeFromTheStoredDaysWithTheirRaces) {
+    test::TempFolder folder;
+    const SampleSummary made = makeSample({folder.path(), 4, 12, {2026, 12, 6}, std::nullopt});
+    const ProgramFolder home(folder.path());
+    std::map<std::string, std::string> dayNames; // by yyyymmdd
+    for (const std::string& day : made.days)
+        dayNames[std::string(RaRecord(records(DayFileSet(home, day).file(DayFile::Races), RecordKind::RA).front()).field(RaRecord::RaceDate))] = day;
+    const std::string first = dayNames.begin()->first;
+    std::map<std::filesystem::path, std::vector<std::string>> grids;
+    int sampleRuns = 0, horsesRunningAgain = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.sei())) {
+        if (!entry.is_regular_file()) continue;
+        int ownRuns = 0;
+        for (const std::string& line : records(entry.path(), RecordKind::SE)) {
+            const SeRecord run(line);
+            const std::string date(run.field(SeRecord::RaceDate));
+            if (run.venueCode() >= "30") {
+                const auto races = records(*seirFile(home, date, run.venueCode()), RecordKind::RA);
+                EXPECT_TRUE(std::ranges::any_of(races, [&](const std::string& ra) { return RaRecord(ra).raceNumber() == run.raceNumber(); })) << line;
+                continue;
+            }
+            if (date < first) continue;
+            ASSERT_TRUE(dayNames.contains(date)) << line;
+            const auto file = DayFileSet(home, dayNames[date]).runnerFile(run.venueCode());
+            auto [grid, added] = grids.try_emplace(file);
+            if (added) grid->second = records(file, RecordKind::SE);
+            EXPECT_EQ(normalised(grid->second[size_t((run.raceNumber() - 1) * 18 + run.horseNumber() - 1)]), line);
+            ++ownRuns;
+        }
+        sampleRuns += ownRuns;
+        horsesRunningAgain += ownRuns >= 2;
+    }
+    EXPECT_EQ(sampleRuns, made.runners);
+    EXPECT_GT(horsesRunningAgain, 500);
+
+    const DayFileSet last(home, made.days.back());
+    RaceDayStore store;
+    RaceDayReader reader(home, last, store);
+    int runners = 0, fromStoredDays = 0;
+    const int races = reader.readRaces();
+    for (int slot = 0; slot < races; ++slot) {
+        ASSERT_TRUE(reader.readRunners(slot));
+        for (int h = 0; h < store.slot(slot).registeredRunners(); ++h) {
+            reader.readPastRuns(slot, h);
+            reader.readPastRaces(slot, h);
+            ++runners;
+            const SeRecord run(store.slot(slot).pastRuns[size_t(h)][0]);
+            if (!dayNames.contains(std::string(run.field(SeRecord::RaceDate)))) continue;
+            const RaRecord race(store.slot(slot).pastRaces[size_t(h)][0]);
+            EXPECT_EQ(race.field(RaRecord::RaceKey), run.field(SeRecord::RaceKey));
+            EXPECT_GT(race.registeredRunners(), 0);
+            if (run.number(SeRecord::FinishPosition) > 0) EXPECT_NE(trimmed(run.field(SeRecord::OpponentHorseName)), ""); // the winner
+            ++fromStoredDays;
+        }
+    }
+    EXPECT_GT(fromStoredDays * 2, runners);
 }
 
 TEST(SampleData, MastersChangeAndPredictedOddsReadBack) {
@@ -195,6 +262,12 @@ TEST(SampleData, TheFeedServesTheSameRecordsToTheImport) {
     const JvOpenResult opened = link.JVOpen("RACE", "20261101000000", 1);
     ASSERT_EQ(opened.code, 0);
     EXPECT_EQ(opened.readCount, 3); // the earlier runs, then the two days
+    const ProgramFolder folder(home.path());
+    // The past-run archives and the race, payout and odds files as the import makes them.
+    std::map<std::filesystem::path, std::vector<std::string>> imported;
+    const auto dayFile = [&](std::string_view record, DayFile file) {
+        return DayFileSet(folder, dayBaseName(*parseDateTime(fieldOf(record, RaceRecordView::RaceDate)))).file(file);
+    };
     std::map<std::string, int> kinds;
     for (JvReadResult read = link.JVRead(110000); read.code != 0; read = link.JVRead(110000)) {
         if (read.code < 0) continue;
@@ -202,8 +275,25 @@ TEST(SampleData, TheFeedServesTheSameRecordsToTheImport) {
         ASSERT_TRUE(kind);
         EXPECT_EQ(int(read.record.size()), recordLength(*kind));
         ++kinds[std::string(read.record.substr(0, 2))];
+        const std::string line = normalised(storedLineOf(read.record));
+        const bool archived = read.record[2] == kCategoryLocalRace || read.record[2] == kCategoryOverseasRace;
+        if (*kind == RecordKind::SE && (archived || read.record[2] == kCategoryFinalResults))
+            keyedReplace(imported[*seiFile(folder, fieldOf(line, SeRecord::HorseId))], line, kPastRunFileRule);
+        if (*kind == RecordKind::RA && archived)
+            keyedReplace(imported[*seirFile(folder, fieldOf(line, RaRecord::RaceDate), fieldOf(line, RaRecord::VenueCode))], line,
+                         kPastRunFileRule);
+        if (*kind == RecordKind::RA && !archived) keyedReplace(imported[dayFile(line, DayFile::Races)], line, kRaceFileRule);
+        if (*kind == RecordKind::HR) keyedReplace(imported[dayFile(line, DayFile::Payouts)], line, kPayoutFileRule);
+        if (*kind == RecordKind::O6) keyedReplace(imported[dayFile(line, DayFile::TrifectaOdds)], line, kRaceFileRule);
     }
-    const ProgramFolder folder(home.path());
+    int archives = 0;
+    for (const auto& [file, lines] : imported) {
+        EXPECT_EQ(loadLines(file), lines) << file;
+        archives += file.parent_path() != folder.data();
+    }
+    for (const auto& folderOfArchive : {folder.sei(), folder.seir()})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folderOfArchive)) archives -= entry.is_regular_file();
+    EXPECT_EQ(archives, 0); // the program folder has no past-run file the import would not make
     const auto races = [&](const std::string& day) { return int(readRecords(DayFileSet(folder, day).file(DayFile::Races), RecordKind::RA)->size()); };
     EXPECT_GE(kinds["RA"], races("2026年12月05日") + races("2026年12月06日")); // and the local races of earlier runs
     EXPECT_EQ(kinds["O6"], races("2026年12月05日") + races("2026年12月06日"));
