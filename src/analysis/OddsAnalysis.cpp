@@ -52,7 +52,7 @@ void readCombinations(std::array<double, N>& odds, std::array<int, N>& ninki, Od
 template <class Record, size_t N>
 void readCombinations(const RaceSlotRecords& slot, DayFile file, std::array<double, N>& odds, std::array<int, N>& ninki) {
     static_assert(size_t(Record::ordinals()) + 1 == N);
-    const std::string& bytes = slot.oddsRecord(file);
+    const std::string_view bytes = slot.oddsRecord(file);
     if (!holdsOdds(bytes)) return;
     const Record record(bytes);
     readCombinations(odds, ninki, [&](int k) { return record.oddsText(k); }, [&](int k) { return record.popularity(k); });
@@ -92,7 +92,7 @@ void clearOdds(RaceAnalysis& a) {
 
 // Latest win, place and bracket-quinella odds, the latest ranks and criterion 5.
 void analyseLatest(const RaceSlotRecords& slot, int runners, int keshiNin, RaceAnalysis& a) {
-    const std::string& bytes = slot.oddsRecord(DayFile::WinOdds);
+    const std::string_view bytes = slot.oddsRecord(DayFile::WinOdds);
     if (!holdsOdds(bytes)) return;
     const O1Record o1(bytes);
     Rankings rankings;
@@ -112,7 +112,7 @@ void analyseLatest(const RaceSlotRecords& slot, int runners, int keshiNin, RaceA
 // Morning win and place odds and ranks; the predicted odds when there is no morning record,
 // where a horse enters each ranking on its own odds alone.
 void analyseMorning(const RaceSlotRecords& slot, int runners, RaceAnalysis& a) {
-    const std::string& bytes = slot.oddsRecord(DayFile::MorningOdds);
+    const std::string_view bytes = slot.oddsRecord(DayFile::MorningOdds);
     Rankings rankings;
     if (holdsOdds(bytes)) {
         readWinPlace(O1Record(bytes), runners, a, a.AsaTanOdds, a.AsaFukOdds, rankings);

@@ -104,7 +104,7 @@ void runLine(EntryCell& cell, const SeRecord& run, const RaRecord& race, int res
                               line, kPaceAt, kRunLineSize, grey ? colour::kGreyText : colour::kBlack));
 }
 
-EntryCell pastRunCell(const std::string& runRecord, const std::string& raceRecord, int restDays, int shownDistance,
+EntryCell pastRunCell(std::string_view runRecord, std::string_view raceRecord, int restDays, int shownDistance,
                       EntryFilters filters) {
     EntryCell cell;
     cell.separator = true;

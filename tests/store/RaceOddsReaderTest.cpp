@@ -68,7 +68,7 @@ TEST_F(RaceOddsReaderTest, ASlotWithoutRaceNumberReadsNothing) {
         slot().race = LineBuilder(RecordKind::RA).put(26, number).record();
         const std::string blankKey = LineBuilder(RecordKind::O1).put(26, number).put(28, "10000000").record();
         write(DayFile::WinOdds, {blankKey});
-        const std::string before = slot().oddsRecord(DayFile::WinOdds);
+        const std::string before(slot().oddsRecord(DayFile::WinOdds));
         readRaceOdds(day, slot());
         EXPECT_EQ(slot().oddsRecord(DayFile::WinOdds), before) << '"' << number << '"';
     }
