@@ -13,6 +13,17 @@ inline constexpr double kBlankOdds = -2;     // the entry is blank in a record t
 // bet on either, so it counts as cancelled too.
 double oddsValue(std::string_view text);
 
+// oddsValue by a shorter way for the text of digits that fills nearly every odds field of a
+// record (the analysis reads some 200,000 of them a day); the same value for every text.
+inline double fixedWidthOddsValue(std::string_view text) {
+    long long tenths = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return oddsValue(text);
+        tenths = tenths * 10 + (c - '0');
+    }
+    return text.empty() ? oddsValue(text) : double(tenths) / 10;
+}
+
 // True when odds are a number (0 included), not a cancel mark or a blank.
 constexpr bool isOddsNumber(double odds) { return odds >= 0; }
 

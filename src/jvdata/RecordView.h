@@ -43,11 +43,16 @@ struct Block {
 // and the sign is ignored; no digits give 0. "  7" is 7, "12 " is 12, "-3" is -3, "----" is 0.
 // Both are inline: the odds analysis calls them for thousands of entries per race.
 inline long long fieldNumber(std::string_view text) {
-    size_t i = text.find_first_not_of(' ');
+    long long value = 0;
+    size_t i = 0;
+    // Digits alone, the usual field, need none of the rest.
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+    if (i == text.size()) return value;
+    i = text.find_first_not_of(' ');
     if (i == std::string_view::npos) return 0;
     bool negative = false;
     if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
-    long long value = 0;
+    value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
     return i == text.size() && negative ? -value : value;
 }

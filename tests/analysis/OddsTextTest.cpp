@@ -1,7 +1,9 @@
 #include "analysis/OddsText.h"
+#include "support/AllTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace zefa {
@@ -19,6 +21,17 @@ TEST(OddsText, DigitsAreTenthsCancelMarksAndBlanksAreTold) {
         {"12 3", kCancelledOdds}, {" -- ", kCancelledOdds}, {"+012", kCancelledOdds},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(oddsValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(OddsText, TheFixedWidthReadingGivesTheSameValueForEveryText) {
+    int texts = 0;
+    test::forAllTexts("0 9-*+.a\t", 5, [&](const std::string& text) {
+        ++texts;
+        const double plain = oddsValue(text), quick = fixedWidthOddsValue(text);
+        EXPECT_EQ(std::memcmp(&plain, &quick, sizeof plain), 0) << '"' << text << '"' << plain << " " << quick;
+    });
+    EXPECT_GT(texts, 60000);
+    EXPECT_EQ(fixedWidthOddsValue("0012345"), oddsValue("0012345"));
 }
 
 TEST(OddsText, OnlyNumbersAreOdds) {
