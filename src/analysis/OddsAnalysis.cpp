@@ -52,6 +52,7 @@ void readCombinations(std::array<double, N>& odds, std::array<int, N>& ninki, Od
     }
 }
 
+// The same for a combination odds record of the slot; the entries are walked by their fixed size.
 template <class Record, size_t N>
 void readCombinations(const RaceSlotRecords& slot, DayFile file, std::array<double, N>& odds, std::array<int, N>& ninki) {
     static_assert(size_t(Record::ordinals()) + 1 == N);
@@ -61,8 +62,11 @@ void readCombinations(const RaceSlotRecords& slot, DayFile file, std::array<doub
         ninki = {};
         return;
     }
-    const Record record(bytes);
-    readCombinations(odds, ninki, [&](int k) { return record.oddsText(k); }, [&](int k) { return record.popularity(k); });
+    const Record record(bytes); // exactly one record of its kind, so every entry lies inside
+    constexpr Block entries = Record::Entries;
+    constexpr Field oddsField = entries.field(1, Record::Odds), popularityField = entries.field(1, Record::Popularity);
+    const auto at = [&](Field f, int k) { return bytes.substr(size_t(f.position - 1 + (k - 1) * entries.entrySize), size_t(f.length)); };
+    readCombinations(odds, ninki, [&](int k) { return at(oddsField, k); }, [&](int k) { return int(fieldNumber(at(popularityField, k))); });
 }
 
 // Back to the reset values: every field this analysis writes but the combination odds and

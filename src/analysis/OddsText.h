@@ -13,9 +13,14 @@ inline constexpr double kBlankOdds = -2;     // the entry is blank in a record t
 // bet on either, so it counts as cancelled too.
 double oddsValue(std::string_view text);
 
-// oddsValue by a shorter way for the text of digits that fills nearly every odds field of a
-// record (the analysis reads some 200,000 of them a day); the same value for every text.
+// oddsValue by a shorter way for the texts of digits or blanks that fill nearly every odds field
+// of a record (the analysis reads some 200,000 of them a day); the same value for every text.
 inline double fixedWidthOddsValue(std::string_view text) {
+    if (!text.empty() && text.front() == ' ') {
+        for (const char c : text)
+            if (c != ' ') return oddsValue(text);
+        return kBlankOdds;
+    }
     long long tenths = 0;
     for (const char c : text) {
         if (c < '0' || c > '9') return oddsValue(text);

@@ -2,10 +2,16 @@
 
 #include "app/Session.h"
 
+#include <memory>
+
 namespace zefa {
 
 void iniBtnClick(Session& session) {
-    for (auto& analysis : session.analyses) analysis = RaceAnalysis{};
+    // Made anew in place: assigning a fresh record would build its large arrays twice.
+    for (auto& analysis : session.analyses) {
+        std::destroy_at(&analysis);
+        std::construct_at(&analysis);
+    }
 }
 
 void forEveryRaceSlot(Session& session, void (*command)(Session&)) {
