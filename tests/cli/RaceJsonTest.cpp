@@ -7,6 +7,7 @@
 #include "support/StartupFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <ctime>
@@ -35,7 +36,12 @@ protected:
         std::vector<nlohmann::json> races;
         for (const int slot : cli::chosenRaceSlots(session(), "all")) {
             datListClick(session(), slot);
-            races.push_back(cli::raceJson(session(), slot));
+            std::ostringstream text;
+            {
+                cli::JsonWriter json(text);
+                cli::writeRaceJson(json, session(), slot);
+            }
+            races.push_back(nlohmann::json::parse(text.str()));
         }
         return races;
     }
