@@ -1,10 +1,12 @@
 // Times the day load of a full sample day (three venues, 36 races) against its baseline, reading
 // the same files (the day's files, the runners' past-run files and the files of their races) with
-// plain system calls. Both are timed in turns, and the medians of the rounds are printed.
+// plain system calls. Both are timed in turns, and the medians of the rounds' processor time are
+// printed.
 #include "acquire/FeedJvLink.h"
 #include "app/DayLoad.h"
 #include "app/Registry.h"
 #include "app/Session.h"
+#include "CpuTime.h"
 #include "UnseenUser.h"
 #include "jvdata/Clock.h"
 #include "jvdata/DateTime.h"
@@ -15,7 +17,6 @@
 #include "store/PastRuns.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
@@ -27,10 +28,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 31;
-
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Open, size, one read into a buffer of that size, close: the least any reader of the file does.
 size_t plainRead(const std::filesystem::path& file) {
@@ -48,16 +46,16 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// The median time of one run of `work` over the rounds, the two jobs taking turns in each round.
+// The median processor time of each job over the rounds, the two taking turns in each round.
 std::pair<double, double> medianTimes(const std::function<void()>& first, const std::function<void()>& second) {
     std::vector<double> a, b;
     for (int round = 0; round < kRounds; ++round) {
-        auto start = Clock::now();
+        double start = zefa::bench::cpuSeconds();
         first();
-        a.push_back(seconds(Clock::now() - start));
-        start = Clock::now();
+        a.push_back(zefa::bench::cpuSeconds() - start);
+        start = zefa::bench::cpuSeconds();
         second();
-        b.push_back(seconds(Clock::now() - start));
+        b.push_back(zefa::bench::cpuSeconds() - start);
     }
     return {median(a), median(b)};
 }
@@ -111,7 +109,7 @@ int main() {
                                                for (const auto& file : files) bytes += plainRead(file);
                                            });
 
-    std::printf("day load of %s (%zu races, %s build of the core), medians of %d rounds\n", day.c_str(),
+    std::printf("day load of %s (%zu races, %s build of the core), processor time, medians of %d rounds\n", day.c_str(),
                 session.raceList.size(), ZEFA_BUILD_TYPE, kRounds);
     std::printf("  day load:                %7.2f ms\n", load * 1000);
     std::printf("  baseline, plain reads:   %7.2f ms (%zu files, %.1f MB)\n", plain * 1000, files.size(), double(bytes) / 1e6);
