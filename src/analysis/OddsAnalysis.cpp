@@ -34,20 +34,20 @@ void readWinPlace(const O1Record& o1, int runners, const RaceAnalysis& analysis,
                   ByHorse<double>& place, Rankings& rankings) {
     for (int h = 1; h <= runners; ++h) {
         const size_t i = size_t(h);
-        win[i] = fixedWidthOddsValue(o1.winOddsText(h));
-        place[i] = fixedWidthOddsValue(o1.placeOddsLowText(h));
+        win[i] = fixedWidthOddsValue<O1Record::WinOdds.length>(o1.winOddsText(h).data());
+        place[i] = fixedWidthOddsValue<O1Record::PlaceOddsLow.length>(o1.placeOddsLowText(h).data());
         if (isOddsNumber(place[i])) rankings.enter(h, win[i], place[i], analysis.TenkaiRank[i]);
     }
 }
 
 // Odds and popularity of ordinals 1..N-1, popularity only where the odds are a number; the arrays
 // are written whole, what the record does not give as reset.
-template <size_t N, class OddsText, class Popularity>
-void readCombinations(std::array<double, N>& odds, std::array<int, N>& ninki, OddsText text, Popularity popularity) {
+template <size_t N, class Odds, class Popularity>
+void readCombinations(std::array<double, N>& odds, std::array<int, N>& ninki, Odds oddsOf, Popularity popularity) {
     odds[0] = 0;
     ninki[0] = 0;
     for (int k = 1; k < int(N); ++k) {
-        odds[size_t(k)] = fixedWidthOddsValue(text(k));
+        odds[size_t(k)] = oddsOf(k);
         ninki[size_t(k)] = isOddsNumber(odds[size_t(k)]) ? popularity(k) : 0;
     }
 }
@@ -66,7 +66,9 @@ void readCombinations(const RaceSlotRecords& slot, DayFile file, std::array<doub
     constexpr Block entries = Record::Entries;
     constexpr Field oddsField = entries.field(1, Record::Odds), popularityField = entries.field(1, Record::Popularity);
     const auto at = [&](Field f, int k) { return bytes.substr(size_t(f.position - 1 + (k - 1) * entries.entrySize), size_t(f.length)); };
-    readCombinations(odds, ninki, [&](int k) { return at(oddsField, k); }, [&](int k) { return int(fieldNumber(at(popularityField, k))); });
+    readCombinations(
+        odds, ninki, [&](int k) { return fixedWidthOddsValue<size_t(oddsField.length)>(at(oddsField, k).data()); },
+        [&](int k) { return int(fixedWidthFieldNumber<size_t(popularityField.length)>(at(popularityField, k).data())); });
 }
 
 // Back to the reset values: every field this analysis writes but the combination odds and
@@ -101,7 +103,8 @@ void analyseLatest(const RaceSlotRecords& slot, int runners, int keshiNin, RaceA
     const O1Record o1(bytes);
     Rankings rankings;
     readWinPlace(o1, runners, a, a.TanOdds, a.FukOdds, rankings);
-    readCombinations(a.WROdds, a.WRNinki, [&](int k) { return o1.bracketQuinellaOddsText(k); },
+    readCombinations(a.WROdds, a.WRNinki,
+                     [&](int k) { return fixedWidthOddsValue<O1Record::BracketOdds.length>(o1.bracketQuinellaOddsText(k).data()); },
                      [&](int k) { return o1.bracketQuinellaPopularity(k); });
 
     a.TanNinki = rankings.win.ranks();

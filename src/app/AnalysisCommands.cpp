@@ -2,16 +2,13 @@
 
 #include "app/Session.h"
 
-#include <memory>
-
 namespace zefa {
 
 void iniBtnClick(Session& session) {
-    // Made anew in place: assigning a fresh record would build its large arrays twice.
-    for (auto& analysis : session.analyses) {
-        std::destroy_at(&analysis);
-        std::construct_at(&analysis);
-    }
+    // Copied from one reset record: building a fresh one each time fills its large arrays element
+    // by element before they are copied.
+    static const RaceAnalysis reset{};
+    for (auto& analysis : session.analyses) analysis = reset;
 }
 
 void forEveryRaceSlot(Session& session, void (*command)(Session&)) {

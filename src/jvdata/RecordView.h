@@ -57,6 +57,17 @@ inline long long fieldNumber(std::string_view text) {
     return i == text.size() && negative ? -value : value;
 }
 
+// fieldNumber of a field of a fixed width, whose loop unrolls; the same value for every text.
+template <size_t Width>
+inline long long fixedWidthFieldNumber(const char* text) {
+    long long value = 0;
+    for (size_t i = 0; i < Width; ++i) {
+        if (text[i] < '0' || text[i] > '9') return fieldNumber(std::string_view(text, Width));
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
 // Removes blanks and control characters at both ends (never full-width blanks).
 inline std::string_view trimmed(std::string_view text) {
     const auto trimmable = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
