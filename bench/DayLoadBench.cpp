@@ -1,9 +1,12 @@
-// Times the day load of a full sample day (three venues, 36 races) against reading the same
-// day files and the runners' past-run files with plain reads.
+// Times the day load of a full sample day (three venues, 36 races) against its baseline, reading
+// the same files (the day's files, the runners' past-run files and the files of their races) with
+// plain system calls. Both are timed in turns, and the medians of the rounds' processor time are
+// printed.
 #include "acquire/FeedJvLink.h"
 #include "app/DayLoad.h"
 #include "app/Registry.h"
 #include "app/Session.h"
+#include "CpuTime.h"
 #include "UnseenUser.h"
 #include "jvdata/Clock.h"
 #include "jvdata/DateTime.h"
@@ -12,18 +15,50 @@
 #include "store/DayBaseName.h"
 #include "store/DayFileSet.h"
 #include "store/PastRuns.h"
-#include "store/WholeFile.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+constexpr int kRounds = 31;
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+// Open, size, one read into a buffer of that size, close: the least any reader of the file does.
+size_t plainRead(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    ::fstat(fd, &status);
+    const std::unique_ptr<char[]> buffer(new char[size_t(status.st_size)]);
+    const ssize_t got = ::read(fd, buffer.get(), size_t(status.st_size));
+    ::close(fd);
+    return size_t(std::max<ssize_t>(got, 0));
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// The median processor time of each job over the rounds, the two taking turns in each round.
+std::pair<double, double> medianTimes(const std::function<void()>& first, const std::function<void()>& second) {
+    std::vector<double> a, b;
+    for (int round = 0; round < kRounds; ++round) {
+        double start = zefa::bench::cpuSeconds();
+        first();
+        a.push_back(zefa::bench::cpuSeconds() - start);
+        start = zefa::bench::cpuSeconds();
+        second();
+        b.push_back(zefa::bench::cpuSeconds() - start);
+    }
+    return {median(a), median(b)};
+}
 
 } // namespace
 
@@ -40,10 +75,7 @@ int main() {
     zefa::Session session(zefa::ProgramFolder(root), jvLink, port, clock, registry);
     session.selectedDay = day;
 
-    const int loads = 10;
-    auto start = Clock::now();
-    for (int i = 0; i < loads; ++i) zefa::dateComboChange(session);
-    const double load = seconds(Clock::now() - start) / loads;
+    zefa::dateComboChange(session); // the store knows the day's runners from here on
 
     // The same files by plain reads: the day's files, its runners' past-run files and the files
     // holding the races of those runs (earlier days' race files, the archive of races elsewhere).
@@ -71,14 +103,16 @@ int main() {
                 if (file && std::filesystem::exists(*file)) files.insert(*file);
             }
     size_t bytes = 0;
-    start = Clock::now();
-    for (int i = 0; i < loads; ++i)
-        for (const auto& file : files) bytes += zefa::readFileIfExists(file)->size();
-    const double plain = seconds(Clock::now() - start) / loads;
+    const auto [load, plain] = medianTimes([&] { zefa::dateComboChange(session); },
+                                           [&] {
+                                               bytes = 0;
+                                               for (const auto& file : files) bytes += plainRead(file);
+                                           });
 
-    std::printf("day load of %s (%zu races, %s build of the core)\n", day.c_str(), session.raceList.size(), ZEFA_BUILD_TYPE);
-    std::printf("  day load:    %7.1f ms\n", load * 1000);
-    std::printf("  plain reads: %7.1f ms (%zu files, %.1f MB)\n", plain * 1000, files.size(), double(bytes) / loads / 1e6);
-    std::printf("  ratio:       %7.2f\n", load / plain);
+    std::printf("day load of %s (%zu races, %s build of the core), processor time, medians of %d rounds\n", day.c_str(),
+                session.raceList.size(), ZEFA_BUILD_TYPE, kRounds);
+    std::printf("  day load:                %7.2f ms\n", load * 1000);
+    std::printf("  baseline, plain reads:   %7.2f ms (%zu files, %.1f MB)\n", plain * 1000, files.size(), double(bytes) / 1e6);
+    std::printf("  day load / plain reads:  %7.2f (aim: at most 2)\n", load / plain);
     std::filesystem::remove_all(root);
 }

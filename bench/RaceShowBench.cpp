@@ -1,6 +1,8 @@
 // Times showing each race of a full sample day (three venues, 36 races) as a race selection does:
 // the eight bet lists with stakes, evaluation and hits, then the display models of the header, the
-// index table, the results page and the detailed entry grid.
+// index table, the results page and the detailed entry grid. The baseline, timed in the same run,
+// copies everything a show makes: the least that making it again could cost.
+#include "CpuTime.h"
 #include "UnseenUser.h"
 #include "acquire/FeedJvLink.h"
 #include "app/DayLoad.h"
@@ -12,25 +14,33 @@
 #include "sample/SampleData.h"
 
 #include <algorithm>
-#include <chrono>
+#include <array>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kShowsPerRace = 50;
 
-double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+// What a show makes: the bet lists (kept in the session) and the display models.
+struct Shown {
+    std::array<zefa::BetList, zefa::kBetTypes.size()> betLists;
+    zefa::RaceDisplay display;
+    zefa::EntryGrid entries;
+};
 
-// One race selection and everything the window then shows; the sizes keep the work from being dropped.
-size_t showRace(zefa::Session& session, int slot) {
-    zefa::datListClick(session, slot);
-    const zefa::RaceDisplay display = zefa::raceDisplay(session);
-    const zefa::EntryGrid entries = zefa::raceEntryGrid(session, {});
-    size_t rows = display.indexTable.rows.size() + entries.rows.size();
-    for (const zefa::BetList& list : session.betLists) rows += list.rows.size();
+// The sizes keep the work from being dropped.
+size_t rows(const Shown& shown) {
+    size_t rows = shown.display.indexTable.rows.size() + shown.entries.rows.size();
+    for (const zefa::BetList& list : shown.betLists) rows += list.rows.size();
     return rows;
+}
+
+// One race selection and everything the window then shows.
+void showRace(zefa::Session& session, int slot, Shown& shown) {
+    zefa::datListClick(session, slot);
+    shown.display = zefa::raceDisplay(session);
+    shown.entries = zefa::raceEntryGrid(session, {});
 }
 
 } // namespace
@@ -48,19 +58,34 @@ int main() {
     session.selectedDay = made.days.back();
     zefa::dateComboChange(session);
 
-    std::printf("showing each race of %s (%d shows per race, %s build of the core)\n", session.selectedDay.c_str(),
+    std::printf("showing each race of %s (%d shows per race, processor time, %s build of the core)\n", session.selectedDay.c_str(),
                 kShowsPerRace, ZEFA_BUILD_TYPE);
-    double longest = 0, total = 0;
+    std::printf("  race      show       baseline, copying what it made\n");
+    double longest = 0, total = 0, copies = 0;
     size_t rows = 0;
     const int races = int(session.raceList.size());
     for (int slot = 0; slot < races; ++slot) {
-        const auto start = Clock::now();
-        for (int i = 0; i < kShowsPerRace; ++i) rows += showRace(session, slot);
-        const double perShow = milliseconds(Clock::now() - start) / kShowsPerRace;
-        std::printf("  %-8s %6.3f ms\n", session.raceList[size_t(slot)].c_str(), perShow);
+        double start = zefa::bench::cpuSeconds();
+        Shown shown;
+        for (int i = 0; i < kShowsPerRace; ++i) {
+            showRace(session, slot, shown);
+            rows += shown.display.indexTable.rows.size() + shown.entries.rows.size();
+        }
+        const double perShow = (zefa::bench::cpuSeconds() - start) * 1000 / kShowsPerRace;
+        shown.betLists = session.betLists;
+        start = zefa::bench::cpuSeconds();
+        for (int i = 0; i < kShowsPerRace; ++i) {
+            const Shown copy = shown;
+            rows += ::rows(copy);
+        }
+        const double perCopy = (zefa::bench::cpuSeconds() - start) * 1000 / kShowsPerRace;
+        std::printf("  %-8s %6.3f ms  %6.3f ms\n", session.raceList[size_t(slot)].c_str(), perShow, perCopy);
         longest = std::max(longest, perShow);
         total += perShow;
+        copies += perCopy;
     }
-    std::printf("  mean     %6.3f ms\n  longest  %6.3f ms\n  (%zu rows made)\n", total / std::max(races, 1), longest, rows);
+    const int counted = std::max(races, 1);
+    std::printf("  mean     %6.3f ms  %6.3f ms (aim: a show at most 0.25 ms)\n  longest  %6.3f ms\n  (%zu rows made)\n",
+                total / counted, copies / counted, longest, rows);
     std::filesystem::remove_all(root);
 }

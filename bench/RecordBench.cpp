@@ -231,5 +231,19 @@ int main() {
     std::printf("%.3g records/s\n", records / seconds);
     std::printf("%.3g fields/s\n", double(cuts.fields) / seconds);
     std::printf("%.3g days/s\n", double(passes) / seconds);
-    std::printf("(checksum %llx)\n", cuts.checksum);
+
+    // Baseline: one plain pass over the same bytes, adding them up, for as long.
+    unsigned long long sum = 0;
+    long long scans = 0;
+    const auto scanStart = std::chrono::steady_clock::now();
+    double scanSeconds = 0;
+    do {
+        for (const auto& record : day.records)
+            for (const char c : record) sum += static_cast<unsigned char>(c);
+        ++scans;
+        scanSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - scanStart).count();
+    } while (scanSeconds < kMinimumSeconds);
+    std::printf("baseline, adding up every byte of the day: %.3g days/s (the views cut at %.2f times its time)\n",
+                double(scans) / scanSeconds, (seconds / double(passes)) / (scanSeconds / double(scans)));
+    std::printf("(checksums %llx %llx)\n", cuts.checksum, sum);
 }

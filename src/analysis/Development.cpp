@@ -45,9 +45,9 @@ void computeRunner(const RaceSlotRecords& slot, int h, RaceAnalysis& analysis) {
     const auto& races = slot.pastRaces[size_t(h - 1)];
     int count = 0, sum = 0;
     for (int j = 1; j <= kPastRuns; ++j) {
-        const std::string& run = runs[size_t(j - 1)];
+        const std::string_view run = runs[size_t(j - 1)];
         if (trimmed(fieldOf(run, RaceRecordView::Year)).empty()) break;
-        const std::string& race = races[size_t(j - 1)];
+        const std::string_view race = races[size_t(j - 1)];
         if (fieldNumber(fieldOf(race, RaceRecordView::RaceNumber)) > 0) {
             const auto earlier = raceDate(race);
             const auto later = raceDate(j == 1 ? slot.race : races[size_t(j - 2)]);

@@ -33,8 +33,8 @@ struct Runner {
     const RaceAnalysis& analysis;
     int h;
 
-    const std::string& run(int j) const { return slot.pastRuns[size_t(h - 1)][size_t(j - 1)]; }
-    const std::string& runRace(int j) const { return slot.pastRaces[size_t(h - 1)][size_t(j - 1)]; }
+    std::string_view run(int j) const { return slot.pastRuns[size_t(h - 1)][size_t(j - 1)]; }
+    std::string_view runRace(int j) const { return slot.pastRaces[size_t(h - 1)][size_t(j - 1)]; }
     // 0 also for a run without a finishing position.
     int finish(int j) const { return numberAt(run(j), SeRecord::FinishPosition); }
     bool longBreakBefore(int j) const { return analysis.RestDays[size_t(h)][size_t(j)] > kLongBreakDays; }

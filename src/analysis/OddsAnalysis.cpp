@@ -34,31 +34,45 @@ void readWinPlace(const O1Record& o1, int runners, const RaceAnalysis& analysis,
                   ByHorse<double>& place, Rankings& rankings) {
     for (int h = 1; h <= runners; ++h) {
         const size_t i = size_t(h);
-        win[i] = oddsValue(o1.winOddsText(h));
-        place[i] = oddsValue(o1.placeOddsLowText(h));
+        win[i] = fixedWidthOddsValue<O1Record::WinOdds.length>(o1.winOddsText(h).data());
+        place[i] = fixedWidthOddsValue<O1Record::PlaceOddsLow.length>(o1.placeOddsLowText(h).data());
         if (isOddsNumber(place[i])) rankings.enter(h, win[i], place[i], analysis.TenkaiRank[i]);
     }
 }
 
-// Odds and popularity of ordinals 1..N-1; popularity only where the odds are a number.
-template <size_t N, class OddsText, class Popularity>
-void readCombinations(std::array<double, N>& odds, std::array<int, N>& ninki, OddsText text, Popularity popularity) {
+// Odds and popularity of ordinals 1..N-1, popularity only where the odds are a number; the arrays
+// are written whole, what the record does not give as reset.
+template <size_t N, class Odds, class Popularity>
+void readCombinations(std::array<double, N>& odds, std::array<int, N>& ninki, Odds oddsOf, Popularity popularity) {
+    odds[0] = 0;
+    ninki[0] = 0;
     for (int k = 1; k < int(N); ++k) {
-        odds[size_t(k)] = oddsValue(text(k));
-        if (isOddsNumber(odds[size_t(k)])) ninki[size_t(k)] = popularity(k);
+        odds[size_t(k)] = oddsOf(k);
+        ninki[size_t(k)] = isOddsNumber(odds[size_t(k)]) ? popularity(k) : 0;
     }
 }
 
+// The same for a combination odds record of the slot; the entries are walked by their fixed size.
 template <class Record, size_t N>
 void readCombinations(const RaceSlotRecords& slot, DayFile file, std::array<double, N>& odds, std::array<int, N>& ninki) {
     static_assert(size_t(Record::ordinals()) + 1 == N);
-    const std::string& bytes = slot.oddsRecord(file);
-    if (!holdsOdds(bytes)) return;
-    const Record record(bytes);
-    readCombinations(odds, ninki, [&](int k) { return record.oddsText(k); }, [&](int k) { return record.popularity(k); });
+    const std::string_view bytes = slot.oddsRecord(file);
+    if (!holdsOdds(bytes)) {
+        odds = {};
+        ninki = {};
+        return;
+    }
+    const Record record(bytes); // exactly one record of its kind, so every entry lies inside
+    constexpr Block entries = Record::Entries;
+    constexpr Field oddsField = entries.field(1, Record::Odds), popularityField = entries.field(1, Record::Popularity);
+    const auto at = [&](Field f, int k) { return bytes.substr(size_t(f.position - 1 + (k - 1) * entries.entrySize), size_t(f.length)); };
+    readCombinations(
+        odds, ninki, [&](int k) { return fixedWidthOddsValue<size_t(oddsField.length)>(at(oddsField, k).data()); },
+        [&](int k) { return int(fixedWidthFieldNumber<size_t(popularityField.length)>(at(popularityField, k).data())); });
 }
 
-// Back to the reset values: every field this analysis writes.
+// Back to the reset values: every field this analysis writes but the combination odds and
+// popularities, which it writes whole.
 void clearOdds(RaceAnalysis& a) {
     static const RaceAnalysis reset{};
     a.AsaMissing = reset.AsaMissing;
@@ -76,28 +90,21 @@ void clearOdds(RaceAnalysis& a) {
     a.HyokaMark = reset.HyokaMark;
     a.JikuFlag = reset.JikuFlag;
     a.HimoFlag = reset.HimoFlag;
-    a.WROdds = reset.WROdds;
-    a.WRNinki = reset.WRNinki;
-    a.UROdds = reset.UROdds;
-    a.URNinki = reset.URNinki;
-    a.WDOdds = reset.WDOdds;
-    a.WDNinki = reset.WDNinki;
-    a.UTOdds = reset.UTOdds;
-    a.UTNinki = reset.UTNinki;
-    a.SRFOdds = reset.SRFOdds;
-    a.SRFNinki = reset.SRFNinki;
-    a.SRTOdds = reset.SRTOdds;
-    a.SRTNinki = reset.SRTNinki;
 }
 
 // Latest win, place and bracket-quinella odds, the latest ranks and criterion 5.
 void analyseLatest(const RaceSlotRecords& slot, int runners, int keshiNin, RaceAnalysis& a) {
-    const std::string& bytes = slot.oddsRecord(DayFile::WinOdds);
-    if (!holdsOdds(bytes)) return;
+    const std::string_view bytes = slot.oddsRecord(DayFile::WinOdds);
+    if (!holdsOdds(bytes)) {
+        a.WROdds = {};
+        a.WRNinki = {};
+        return;
+    }
     const O1Record o1(bytes);
     Rankings rankings;
     readWinPlace(o1, runners, a, a.TanOdds, a.FukOdds, rankings);
-    readCombinations(a.WROdds, a.WRNinki, [&](int k) { return o1.bracketQuinellaOddsText(k); },
+    readCombinations(a.WROdds, a.WRNinki,
+                     [&](int k) { return fixedWidthOddsValue<O1Record::BracketOdds.length>(o1.bracketQuinellaOddsText(k).data()); },
                      [&](int k) { return o1.bracketQuinellaPopularity(k); });
 
     a.TanNinki = rankings.win.ranks();
@@ -112,7 +119,7 @@ void analyseLatest(const RaceSlotRecords& slot, int runners, int keshiNin, RaceA
 // Morning win and place odds and ranks; the predicted odds when there is no morning record,
 // where a horse enters each ranking on its own odds alone.
 void analyseMorning(const RaceSlotRecords& slot, int runners, RaceAnalysis& a) {
-    const std::string& bytes = slot.oddsRecord(DayFile::MorningOdds);
+    const std::string_view bytes = slot.oddsRecord(DayFile::MorningOdds);
     Rankings rankings;
     if (holdsOdds(bytes)) {
         readWinPlace(O1Record(bytes), runners, a, a.AsaTanOdds, a.AsaFukOdds, rankings);

@@ -5,7 +5,10 @@
 namespace zefa {
 
 void iniBtnClick(Session& session) {
-    for (auto& analysis : session.analyses) analysis = RaceAnalysis{};
+    // Copied from one reset record: building a fresh one each time fills its large arrays element
+    // by element before they are copied.
+    static const RaceAnalysis reset{};
+    for (auto& analysis : session.analyses) analysis = reset;
 }
 
 void forEveryRaceSlot(Session& session, void (*command)(Session&)) {

@@ -35,7 +35,7 @@ AxisOptions axisOptions(const Session& session) {
 } // namespace
 
 void jikuHimoBtnClick(Session& session) {
-    const std::string& race = session.store.slot(session.analysisSlot).race;
+    const std::string_view race = session.store.slot(session.analysisSlot).race;
     RaceAnalysis& analysis = session.analyses[size_t(session.analysisSlot)];
     selectAxisAndPartners(race, findUserRule(session.userRules, race, analysis.PositionPattern), axisOptions(session),
                           analysis);

@@ -60,7 +60,7 @@ double predictedOdds(std::string_view text, const DayFileSet& files) {
 
 void takePredictedOdds(Session& session) {
     for (int k = 0; k < kRaceSlots; ++k) {
-        const std::string& line = session.store.slot(k).predictedOdds;
+        const std::string_view line = session.store.slot(k).predictedOdds;
         if (trimmed(line).empty()) continue;
         const YozLine yoz(line);
         RaceAnalysis& analysis = session.analyses[size_t(k)];
@@ -111,7 +111,7 @@ void readPastRaces(Session& session, RaceDayReader& reader, LoadProgress& progre
 // The odds of every race from one read of each odds file, then elimination, axis and partners.
 // An odds file that cannot be read is noted once; the races go on without its odds.
 void analyseDay(Session& session, std::vector<std::string>& problems) {
-    DayOddsFiles odds(*session.dayFiles);
+    DayOddsFiles odds(*session.dayFiles, session.store);
     for (int k = 0; k < kRaceSlots; ++k) {
         session.analysisSlot = k;
         try {

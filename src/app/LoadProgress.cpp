@@ -12,7 +12,10 @@ LoadProgress::LoadProgress(UserPort& port, int maximum, std::string caption) : p
 LoadProgress::~LoadProgress() { port_.closeProgress(); }
 
 void LoadProgress::step(std::string_view stepCp932, std::string_view detailCp932) {
-    state_.step = toUtf8(stepCp932);
+    if (stepCp932 != stepCp932_ || state_.step.empty()) {
+        state_.step = toUtf8(stepCp932);
+        stepCp932_ = stepCp932;
+    }
     state_.detail = toUtf8(detailCp932);
     show();
 }

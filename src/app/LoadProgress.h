@@ -26,6 +26,8 @@ private:
 
     UserPort& port_;
     ProgressState state_;
+    std::string stepCp932_; // the step text of state_, which most updates keep
+
 };
 
 } // namespace zefa

@@ -55,9 +55,18 @@ std::string SettingsFile::defaultText(const SettingRow& row) const {
     return {};
 }
 
-IniText SettingsFile::load() const {
-    const auto bytes = readFileIfExists(file_);
-    return IniText(bytes ? *bytes : std::string());
+const IniText& SettingsFile::load() const {
+    const FileStamp stamp = fileStamp(file_);
+    if (parsed_ && parsed_->stamp.sameFileAs(stamp)) return parsed_->ini;
+    auto bytes = readFileIfExists(file_);
+    std::string text = bytes ? std::move(*bytes) : std::string();
+    if (parsed_ && parsed_->text == text) {
+        parsed_->stamp = stamp;
+    } else {
+        IniText ini(text);
+        parsed_.emplace(Parsed{stamp, std::move(text), std::move(ini)});
+    }
+    return parsed_->ini;
 }
 
 int SettingsFile::readInt(Setting setting, int number) const {
@@ -94,6 +103,7 @@ void SettingsFile::write(Setting setting, int number, std::string_view cp932Valu
     IniText ini = load();
     ini.setValue(row.section, keyOf(row, number), cp932Value);
     saveFileWhole(file_, ini.text());
+    parsed_.reset(); // the next read takes the file as saved
 }
 
 void SettingsFile::writeInt(Setting setting, int value, int number) { write(setting, number, std::to_string(value)); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/SettingsTable.h"
+#include "store/FileStamp.h"
+#include "store/IniText.h"
 
 #include <filesystem>
 #include <initializer_list>
@@ -12,10 +14,10 @@
 namespace zefa {
 
 class Clock;
-class IniText;
 
 // The program's settings file: a Windows-style ini file of CP932 text with CR LF lines.
-// Every read and write opens the file again, so a change made anywhere applies at once.
+// It stays the one source of truth that another program may edit meanwhile: every read looks at
+// the file's stamp and parses it again when it has changed, and every write saves the file at once.
 // Strings are UTF-8 on this side; a missing key, or a number that is not a number, reads as
 // the default of the master table.
 class SettingsFile {
@@ -42,12 +44,20 @@ public:
 private:
     // `number` picks one of a numbered family of keys, such as Keshi1 … Keshi5.
     static std::string keyOf(const SettingRow& row, int number);
-    IniText load() const;
+    // The file as it is now: the parse kept from before while the file is unchanged.
+    const IniText& load() const;
     void write(Setting setting, int number, std::string_view cp932Value);
+
+    struct Parsed {
+        FileStamp stamp;
+        std::string text;
+        IniText ini;
+    };
 
     std::filesystem::path file_;
     std::filesystem::path programFolder_;
     const Clock& clock_;
+    mutable std::optional<Parsed> parsed_;
 };
 
 // Decimal text with an optional sign, surrounded by blanks at most; nullopt for anything else.

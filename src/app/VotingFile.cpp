@@ -114,7 +114,7 @@ void tohyoCSVBtnClick(Session& session, BetType type) {
     if (plugInFolderText(session).empty())
         return refuse(session, "「ZPC投票プラグイン２」が正常にインストールされていません。再インストールしてください。");
 
-    const std::string& race = session.store.slot(session.selectedRaceSlot).race;
+    const std::string_view race = session.store.slot(session.selectedRaceSlot).race;
     std::string text;
     for (const std::string& line : votingLines(list, type, race)) text += line + std::string(kLineEnd);
 

@@ -194,7 +194,7 @@ AxisSets axisSets(int runners, const RaceAnalysis& analysis) {
 
 BetSource betSource(const RaceSlotRecords& records, const RaceAnalysis& analysis, const BetChecks& checks) {
     const int runners = records.registeredRunners();
-    const std::string& quinella = records.oddsRecord(DayFile::QuinellaOdds);
+    const std::string_view quinella = records.oddsRecord(DayFile::QuinellaOdds);
     return {analysis, axisSets(runners, analysis), runners,
             fieldNumber(fieldOf(quinella, RaceRecordView::RaceNumber)) != 0, checks};
 }

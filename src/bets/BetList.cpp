@@ -2,6 +2,7 @@
 
 #include "jvdata/RecordView.h"
 
+#include <array>
 #include <charconv>
 
 namespace zefa {
@@ -21,11 +22,18 @@ std::span<const BetColumnRow> betColumns(BetType type) {
 }
 
 int betColumn(BetType type, BetColumn role) {
-    const auto columns = betColumns(type);
-    for (size_t c = 0; c < columns.size(); ++c) {
-        if (columns[c].role == role) return int(c);
-    }
-    return -1;
+    // Looked up for every cell a bet list step touches, so the columns are found once for all.
+    constexpr size_t kRoles = size_t(BetColumn::ResultPopularity) + 1;
+    static const auto columnsByRole = [] {
+        std::array<std::array<int, kRoles>, kBetTypes.size()> table;
+        for (const BetTypeRow& row : kBetTypes) {
+            table[size_t(row.type)].fill(-1);
+            const auto columns = betColumns(row.type);
+            for (size_t c = columns.size(); c-- > 0;) table[size_t(row.type)][size_t(columns[c].role)] = int(c);
+        }
+        return table;
+    }();
+    return columnsByRole[size_t(type)][size_t(role)];
 }
 
 // Written and read without the C locale, which a desktop program may set to use decimal commas.

@@ -9,58 +9,74 @@ namespace {
 // Yen and popularity cells hold whole numbers; a blank cell is 0.
 long long wholeNumber(std::string_view cell) { return static_cast<long long>(cellValue(cell)); }
 
-nlohmann::json rowJson(const BetList& list, int row) {
-    nlohmann::json out = {{"combo", list.cell(row, BetColumn::Combination)},
-                          {"odds", list.odds(row)},
-                          {"ninki", wholeNumber(list.cell(row, BetColumn::Popularity))},
-                          {"stake", list.stake(row)},
-                          {"result_payout", wholeNumber(list.cell(row, BetColumn::ResultPayout))},
-                          {"result_return", wholeNumber(list.cell(row, BetColumn::ResultReturn))},
-                          {"result_ninki", wholeNumber(list.cell(row, BetColumn::ResultPopularity))},
-                          {"struck", list.struck(row)}};
+void writeRow(JsonWriter& json, const BetList& list, int row) {
+    json.beginObject();
+    json.field("combo", list.cell(row, BetColumn::Combination));
+    json.field("odds", list.odds(row));
+    json.field("ninki", wholeNumber(list.cell(row, BetColumn::Popularity)));
+    json.field("stake", list.stake(row));
+    json.field("result_payout", wholeNumber(list.cell(row, BetColumn::ResultPayout)));
+    json.field("result_return", wholeNumber(list.cell(row, BetColumn::ResultReturn)));
+    json.field("result_ninki", wholeNumber(list.cell(row, BetColumn::ResultPopularity)));
+    json.field("struck", list.struck(row));
     const std::string& payout = list.cell(row, BetColumn::Payout);
-    if (!blankCell(payout)) out["payout"] = wholeNumber(payout);
-    return out;
+    if (!blankCell(payout)) json.field("payout", wholeNumber(payout));
+    json.endObject();
 }
 
-nlohmann::json betListJson(const BetList& list) {
-    nlohmann::json rows = nlohmann::json::array();
-    for (const int row : listedBetRows(list)) rows.push_back(rowJson(list, row));
+void writeBetList(JsonWriter& json, const BetList& list) {
+    json.beginObject();
+    json.key("rows").beginArray();
+    for (const int row : listedBetRows(list)) writeRow(json, list, row);
+    json.endArray();
+    json.field("count", wholeNumber(list.label(SummaryLabel::Count).text));
+    json.field("total", wholeNumber(list.label(SummaryLabel::Stake).text));
     const std::string& expected = list.label(SummaryLabel::ExpectedReturn).text;
-    return {{"rows", rows},
-            {"count", wholeNumber(list.label(SummaryLabel::Count).text)},
-            {"total", wholeNumber(list.label(SummaryLabel::Stake).text)},
-            {"expected_return", blankCell(expected) ? nlohmann::json() : nlohmann::json(cellValue(expected))},
-            {"level", std::string(trimmed(list.label(SummaryLabel::Level).text))},
-            {"returned", wholeNumber(list.label(SummaryLabel::Returned).text)}};
+    json.key("expected_return");
+    if (blankCell(expected)) json.null();
+    else json.value(cellValue(expected));
+    json.field("level", trimmed(list.label(SummaryLabel::Level).text));
+    json.field("returned", wholeNumber(list.label(SummaryLabel::Returned).text));
+    json.endObject();
 }
 
-// A paid entry's combination: the horse number for win and place, the combination text otherwise;
-// null for an entry that pays nothing.
-nlohmann::json paidCombo(const BetTypeRow& type, const PayoutRow& row) {
-    if (type.size == 1) return row.horseNumber > 0 ? nlohmann::json(row.horseNumber) : nlohmann::json();
-    return trimmed(row.combination).empty() ? nlohmann::json() : nlohmann::json(row.combination);
+// Whether a payout entry pays anything.
+bool paid(const BetTypeRow& type, const PayoutRow& row) {
+    return type.size == 1 ? row.horseNumber > 0 : !trimmed(row.combination).empty();
+}
+
+// A paid entry's combination: the horse number for win and place, the combination text otherwise.
+void writePaidCombo(JsonWriter& json, const BetTypeRow& type, const PayoutRow& row) {
+    if (type.size == 1) json.field("combo", row.horseNumber);
+    else json.field("combo", row.combination);
 }
 
 } // namespace
 
-nlohmann::json betsJson(const std::array<BetList, kBetTypes.size()>& lists) {
-    nlohmann::json out = nlohmann::json::object();
-    for (const BetTypeRow& type : kBetTypes) out[std::string(type.name)] = betListJson(lists[size_t(type.type)]);
-    return out;
+void writeBets(JsonWriter& json, const std::array<BetList, kBetTypes.size()>& lists) {
+    json.beginObject();
+    for (const BetTypeRow& type : kBetTypes) {
+        json.key(type.name);
+        writeBetList(json, lists[size_t(type.type)]);
+    }
+    json.endObject();
 }
 
-nlohmann::json payoutsJson(const PayoutSummaryEntry& payouts) {
-    nlohmann::json out = nlohmann::json::object();
+void writePayouts(JsonWriter& json, const PayoutSummaryEntry& payouts) {
+    json.beginObject();
     for (const BetTypeRow& type : kBetTypes) {
-        nlohmann::json paid = nlohmann::json::array();
+        json.key(type.name).beginArray();
         for (const PayoutRow& row : payouts.of(type.type)) {
-            nlohmann::json combo = paidCombo(type, row);
-            if (!combo.is_null()) paid.push_back({{"combo", combo}, {"ninki", row.popularity}, {"payout", row.payout}});
+            if (!paid(type, row)) continue;
+            json.beginObject();
+            writePaidCombo(json, type, row);
+            json.field("ninki", row.popularity);
+            json.field("payout", row.payout);
+            json.endObject();
         }
-        out[std::string(type.name)] = paid;
+        json.endArray();
     }
-    return out;
+    json.endObject();
 }
 
 } // namespace zefa::cli

@@ -9,7 +9,6 @@
 #include "store/DayBaseName.h"
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include <iostream>
 
@@ -69,13 +68,25 @@ void runRace(const CommonOptions& common, const RaceCommandOptions& options) {
     CliSession started(common);
     Session& session = started.session();
     loadRaceDay(session, options);
-    nlohmann::json races = nlohmann::json::array();
-    for (const int slot : chosenRaceSlots(session, options.race)) {
-        datListClick(session, slot);
-        if (options.json) races.push_back(raceJson(session, slot));
-        else printRaceText(std::cout, session, slot);
+    const std::vector<int> slots = chosenRaceSlots(session, options.race);
+    if (!options.json) {
+        for (const int slot : slots) {
+            datListClick(session, slot);
+            printRaceText(std::cout, session, slot);
+        }
+        return;
     }
-    if (options.json) std::cout << (options.race == "all" ? races : races.front()).dump(2) << '\n';
+    // Each race is written out as soon as it is shown; "all" makes an array of them.
+    JsonWriter json(std::cout);
+    if (options.race == "all") json.beginArray();
+    for (const int slot : slots) {
+        datListClick(session, slot);
+        writeRaceJson(json, session, slot);
+        json.flush();
+    }
+    if (options.race == "all") json.endArray();
+    json.flush();
+    std::cout << '\n';
 }
 
 } // namespace zefa::cli

@@ -1,6 +1,7 @@
 #include "cli/DisplayJson.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,36 +10,36 @@ namespace {
 
 constexpr std::string_view kLineTextGap = " "; // between texts that share a line of an entry cell
 
-nlohmann::json headerJson(const RaceHeader& header) {
-    nlohmann::json out = nlohmann::json::object();
-    for (const RaceHeaderLabel& label : kRaceHeaderLabels) out[std::string(label.name)] = header.*label.text;
-    return out;
+void writeHeader(JsonWriter& json, const RaceHeader& header) {
+    json.beginObject();
+    for (const RaceHeaderLabel& label : kRaceHeaderLabels) json.field(label.name, header.*label.text);
+    json.endObject();
 }
 
 // The header row holds each column's two caption lines joined by a line feed, so that every row
 // has a cell for every column.
-nlohmann::json indexTableJson(const IndexTable& table) {
-    nlohmann::json captions = nlohmann::json::array();
-    for (const IndexCaption& caption : kIndexCaptions)
-        captions.push_back(std::string(caption.upper) + "\n" + std::string(caption.lower));
-    nlohmann::json rows = nlohmann::json::array({captions});
+void writeIndexTable(JsonWriter& json, const IndexTable& table) {
+    json.beginArray();
+    json.beginArray();
+    for (const IndexCaption& caption : kIndexCaptions) json.value(std::string(caption.upper) + "\n" + std::string(caption.lower));
+    json.endArray();
     for (const IndexRow& row : table.rows) {
-        nlohmann::json cells = nlohmann::json::array();
-        for (const IndexCell& cell : row) cells.push_back(cell.text);
-        rows.push_back(cells);
+        json.beginArray();
+        for (const IndexCell& cell : row) json.value(cell.text);
+        json.endArray();
     }
-    return rows;
+    json.endArray();
 }
 
-nlohmann::json resultsJson(const ResultsPage& page) {
-    nlohmann::json out = nlohmann::json::object();
+void writeResults(JsonWriter& json, const ResultsPage& page) {
+    json.beginObject();
     for (const BetTypeRow& type : kBetTypes) {
-        nlohmann::json lines = nlohmann::json::array();
+        json.key(type.name).beginArray();
         for (const ResultLine& line : page.lines[size_t(type.type)])
-            if (!line.combination.empty()) lines.push_back({line.combination, line.popularity, line.payout});
-        out[std::string(type.name)] = lines;
+            if (!line.combination.empty()) json.array(std::array<std::string_view, 3>{line.combination, line.popularity, line.payout});
+        json.endArray();
     }
-    return out;
+    json.endObject();
 }
 
 // Where a text starts across its cell, in pixels from the left edge.
@@ -53,8 +54,12 @@ int leftEdge(const EntryText& text, int cellWidth) {
 }
 
 // The lines 1..6 of a past-run cell, each the texts on it from left to right; none for an empty cell.
-nlohmann::json cellLines(const EntryCell& cell, int cellWidth) {
-    if (cell.texts.empty()) return nlohmann::json::array();
+void writeCellLines(JsonWriter& json, const EntryCell& cell, int cellWidth) {
+    if (cell.texts.empty()) {
+        json.beginArray();
+        json.endArray();
+        return;
+    }
     std::vector<const EntryText*> texts;
     for (const EntryText& text : cell.texts) texts.push_back(&text);
     std::ranges::stable_sort(texts, {}, [&](const EntryText* text) { return leftEdge(*text, cellWidth); });
@@ -65,35 +70,39 @@ nlohmann::json cellLines(const EntryCell& cell, int cellWidth) {
         if (!line.empty()) line += kLineTextGap;
         line += text->text;
     }
-    return lines;
+    json.array(lines);
 }
 
-nlohmann::json entryRowJson(const EntryRow& row) {
-    nlohmann::json cells = nlohmann::json::array();
+void writeEntryRow(JsonWriter& json, const EntryRow& row) {
+    json.beginObject();
+    json.key("cells").beginArray();
     for (int column = 0; column <= kEntryNameColumn; ++column) {
-        nlohmann::json texts = nlohmann::json::array();
-        for (const EntryText& text : row.cells[size_t(column)].texts) texts.push_back(text.text);
-        cells.push_back(texts);
+        json.beginArray();
+        for (const EntryText& text : row.cells[size_t(column)].texts) json.value(text.text);
+        json.endArray();
     }
-    nlohmann::json pastRuns = nlohmann::json::array();
+    json.endArray();
+    json.key("past_runs").beginArray();
     for (int column = kEntryFirstPastRunColumn; column < kEntryColumns; ++column)
-        pastRuns.push_back(cellLines(row.cells[size_t(column)], kEntryWidths[size_t(column)]));
-    return {{"cells", cells}, {"past_runs", pastRuns}};
-}
-
-nlohmann::json entryGridJson(const EntryGrid& grid) {
-    nlohmann::json rows = nlohmann::json::array();
-    for (const EntryRow& row : grid.rows) rows.push_back(entryRowJson(row));
-    return rows;
+        writeCellLines(json, row.cells[size_t(column)], kEntryWidths[size_t(column)]);
+    json.endArray();
+    json.endObject();
 }
 
 } // namespace
 
-nlohmann::json displayJson(const RaceDisplay& display, const EntryGrid& entries) {
-    return {{"header", headerJson(display.header)},
-            {"index_table", indexTableJson(display.indexTable)},
-            {"results", resultsJson(display.results)},
-            {"entry_grid", entryGridJson(entries)}};
+void writeDisplay(JsonWriter& json, const RaceDisplay& display, const EntryGrid& entries) {
+    json.beginObject();
+    json.key("header");
+    writeHeader(json, display.header);
+    json.key("index_table");
+    writeIndexTable(json, display.indexTable);
+    json.key("results");
+    writeResults(json, display.results);
+    json.key("entry_grid").beginArray();
+    for (const EntryRow& row : entries.rows) writeEntryRow(json, row);
+    json.endArray();
+    json.endObject();
 }
 
 } // namespace zefa::cli

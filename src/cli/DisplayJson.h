@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/RaceDisplay.h"
-
-#include <nlohmann/json.hpp>
+#include "cli/JsonWriter.h"
 
 namespace zefa::cli {
 
 // What the main window shows of the race on show: the header labels by name, the index table
 // (header row first), the results page and the entry grid.
-nlohmann::json displayJson(const RaceDisplay& display, const EntryGrid& entries);
+void writeDisplay(JsonWriter& json, const RaceDisplay& display, const EntryGrid& entries);
 
 } // namespace zefa::cli

@@ -14,86 +14,116 @@ namespace {
 
 std::string text(std::string_view cp932) { return toUtf8(trimmed(stripFullWidthSpaces(cp932))); }
 
-nlohmann::json pastRunJson(std::string_view run, std::string_view race) {
-    return {{"date", std::string(fieldOf(run, SeRecord::RaceDate))},
-            {"venue", std::string(fieldOf(run, SeRecord::VenueCode))},
-            {"race", fieldNumber(fieldOf(run, SeRecord::RaceNumber))},
-            {"race_name", text(fieldOf(race, RaRecord::RaceName))},
-            {"finish", fieldNumber(fieldOf(run, SeRecord::FinishPosition))}};
+void writePastRun(JsonWriter& json, std::string_view run, std::string_view race) {
+    json.beginObject();
+    json.field("date", fieldOf(run, SeRecord::RaceDate));
+    json.field("venue", fieldOf(run, SeRecord::VenueCode));
+    json.field("race", fieldNumber(fieldOf(run, SeRecord::RaceNumber)));
+    json.field("race_name", text(fieldOf(race, RaRecord::RaceName)));
+    json.field("finish", fieldNumber(fieldOf(run, SeRecord::FinishPosition)));
+    json.endObject();
 }
 
 // Values of past runs 1..5 (index 0 of the analysis arrays is not used).
 template <typename Row>
-nlohmann::json byPastRun(const Row& row) {
-    return nlohmann::json(std::vector<int>(row.begin() + 1, row.end()));
-}
-
-nlohmann::json criteriaJson(const RaceAnalysis& analysis, int h) {
-    nlohmann::json criteria = nlohmann::json::array();
-    for (size_t n = 1; n < analysis.KeshiCriteria.size(); ++n) criteria.push_back(analysis.KeshiCriteria[n][size_t(h)]);
-    return criteria;
+void writeByPastRun(JsonWriter& json, std::string_view name, const Row& row) {
+    json.key(name).beginArray();
+    for (auto value = row.begin() + 1; value != row.end(); ++value) json.value(*value);
+    json.endArray();
 }
 
 // Every per-horse field of the analysis, by horse number.
-nlohmann::json horseAnalysisJson(const RaceAnalysis& a, int h) {
+void writeHorseAnalysis(JsonWriter& json, const RaceAnalysis& a, int h) {
     const size_t i = size_t(h);
-    return {{"TanOdds", a.TanOdds[i]},         {"FukOdds", a.FukOdds[i]},
-            {"TanNinki", a.TanNinki[i]},       {"FukNinki", a.FukNinki[i]},
-            {"AsaTanOdds", a.AsaTanOdds[i]},   {"AsaFukOdds", a.AsaFukOdds[i]},
-            {"AsaTanNinki", a.AsaTanNinki[i]}, {"AsaFukNinki", a.AsaFukNinki[i]},
-            {"AsaRankGap", a.AsaRankGap[i]},   {"HyokaMark", a.HyokaMark[i]},
-            {"YozTanOdds", a.YozTanOdds[i]},   {"YozFukOdds", a.YozFukOdds[i]},
-            {"TenkaiValue", a.TenkaiValue[i]}, {"TenkaiRank", a.TenkaiRank[i]},
-            {"TenkaiClass", a.TenkaiClass[i]}, {"KeshiCriteria", criteriaJson(a, h)},
-            {"KeshiFlag", a.KeshiFlag[i]},     {"JikuFlag", a.JikuFlag[i]},
-            {"HimoFlag", a.HimoFlag[i]},       {"TrackedFlag", a.TrackedFlag[i]},
-            {"RestDays", byPastRun(a.RestDays[i])}, {"CornerSum", byPastRun(a.CornerSum[i])}};
+    json.field("TanOdds", a.TanOdds[i]);
+    json.field("FukOdds", a.FukOdds[i]);
+    json.field("TanNinki", a.TanNinki[i]);
+    json.field("FukNinki", a.FukNinki[i]);
+    json.field("AsaTanOdds", a.AsaTanOdds[i]);
+    json.field("AsaFukOdds", a.AsaFukOdds[i]);
+    json.field("AsaTanNinki", a.AsaTanNinki[i]);
+    json.field("AsaFukNinki", a.AsaFukNinki[i]);
+    json.field("AsaRankGap", a.AsaRankGap[i]);
+    json.field("HyokaMark", a.HyokaMark[i]);
+    json.field("YozTanOdds", a.YozTanOdds[i]);
+    json.field("YozFukOdds", a.YozFukOdds[i]);
+    json.field("TenkaiValue", a.TenkaiValue[i]);
+    json.field("TenkaiRank", a.TenkaiRank[i]);
+    json.field("TenkaiClass", a.TenkaiClass[i]);
+    json.key("KeshiCriteria").beginArray();
+    for (size_t n = 1; n < a.KeshiCriteria.size(); ++n) json.value(a.KeshiCriteria[n][i]);
+    json.endArray();
+    json.field("KeshiFlag", a.KeshiFlag[i]);
+    json.field("JikuFlag", a.JikuFlag[i]);
+    json.field("HimoFlag", a.HimoFlag[i]);
+    json.field("TrackedFlag", a.TrackedFlag[i]);
+    writeByPastRun(json, "RestDays", a.RestDays[i]);
+    writeByPastRun(json, "CornerSum", a.CornerSum[i]);
 }
 
-nlohmann::json ruleJson(const Session& session, std::string_view race, const RaceAnalysis& analysis) {
+void writeRule(JsonWriter& json, const Session& session, std::string_view race, const RaceAnalysis& analysis) {
     const RuleValues& v = analysis.Rule;
-    return {{"key", toUtf8(userRuleKey(race, analysis.PositionPattern))},
-            {"text", toUtf8(findUserRule(session.userRules, race, analysis.PositionPattern))},
-            {"FJiku", v.FJiku}, {"Hup", v.Hup}, {"Hb4", v.Hb4}, {"Hrr", v.Hrr}, {"Hnn", v.Hnn},
-            {"Fup", v.Fup}, {"Fb4", v.Fb4}, {"Frr", v.Frr}, {"Fnn", v.Fnn}};
+    json.beginObject();
+    json.field("key", toUtf8(userRuleKey(race, analysis.PositionPattern)));
+    json.field("text", toUtf8(findUserRule(session.userRules, race, analysis.PositionPattern)));
+    json.field("FJiku", v.FJiku);
+    json.field("Hup", v.Hup);
+    json.field("Hb4", v.Hb4);
+    json.field("Hrr", v.Hrr);
+    json.field("Hnn", v.Hnn);
+    json.field("Fup", v.Fup);
+    json.field("Fb4", v.Fb4);
+    json.field("Frr", v.Frr);
+    json.field("Fnn", v.Fnn);
+    json.endObject();
+}
+
+void writeHorses(JsonWriter& json, const RaceSlotRecords& slot, const RaceAnalysis& analysis) {
+    json.beginArray();
+    for (int h = 1; h <= slot.registeredRunners(); ++h) {
+        const auto& runs = slot.pastRuns[size_t(h - 1)];
+        json.beginObject();
+        json.field("number", h);
+        json.field("name", text(fieldOf(slot.runners[size_t(h - 1)], SeRecord::HorseName)));
+        json.key("past_runs").beginArray();
+        for (int j = 0; j < kPastRuns && !trimmed(fieldOf(runs[size_t(j)], SeRecord::Year)).empty(); ++j)
+            writePastRun(json, runs[size_t(j)], slot.pastRaces[size_t(h - 1)][size_t(j)]);
+        json.endArray();
+        writeHorseAnalysis(json, analysis, h);
+        json.endObject();
+    }
+    json.endArray();
 }
 
 } // namespace
 
-nlohmann::json raceJson(const Session& session, int raceSlot) {
+void writeRaceJson(JsonWriter& json, const Session& session, int raceSlot) {
     const RaceSlotRecords& slot = session.store.slot(raceSlot);
     const RaceAnalysis& analysis = session.analyses[size_t(raceSlot)];
-    nlohmann::json horses = nlohmann::json::array();
-    for (int h = 1; h <= slot.registeredRunners(); ++h) {
-        const auto& runs = slot.pastRuns[size_t(h - 1)];
-        nlohmann::json pastRuns = nlohmann::json::array();
-        for (int j = 0; j < kPastRuns && !trimmed(fieldOf(runs[size_t(j)], SeRecord::Year)).empty(); ++j)
-            pastRuns.push_back(pastRunJson(runs[size_t(j)], slot.pastRaces[size_t(h - 1)][size_t(j)]));
-        nlohmann::json horse = {{"number", h},
-                                {"name", text(fieldOf(slot.runners[size_t(h - 1)], SeRecord::HorseName))},
-                                {"past_runs", pastRuns}};
-        horse.update(horseAnalysisJson(analysis, h));
-        horses.push_back(horse);
-    }
-    nlohmann::json out = {
-        {"slot", raceSlot},
-        {"venue", std::string(fieldOf(slot.race, RaRecord::VenueCode))},
-        {"race", fieldNumber(fieldOf(slot.race, RaRecord::RaceNumber))},
-        {"name", text(fieldOf(slot.race, RaRecord::RaceName))},
-        {"post_time", std::string(fieldOf(slot.race, RaRecord::PostTime))},
-        {"registered", slot.registeredRunners()},
-        {"PositionPattern", analysis.PositionPattern},
-        {"MiokuriFlag", analysis.MiokuriFlag},
-        {"Last4Flag", analysis.Last4Flag},
-        {"AsaMissing", analysis.AsaMissing},
-        {"rule", ruleJson(session, slot.race, analysis)},
-        {"horses", horses},
-        {"payouts", payoutsJson(session.payoutSummary.at(size_t(raceSlot)))}};
+    json.beginObject();
+    json.field("slot", raceSlot);
+    json.field("venue", fieldOf(slot.race, RaRecord::VenueCode));
+    json.field("race", fieldNumber(fieldOf(slot.race, RaRecord::RaceNumber)));
+    json.field("name", text(fieldOf(slot.race, RaRecord::RaceName)));
+    json.field("post_time", fieldOf(slot.race, RaRecord::PostTime));
+    json.field("registered", slot.registeredRunners());
+    json.field("PositionPattern", analysis.PositionPattern);
+    json.field("MiokuriFlag", analysis.MiokuriFlag);
+    json.field("Last4Flag", analysis.Last4Flag);
+    json.field("AsaMissing", analysis.AsaMissing);
+    json.key("rule");
+    writeRule(json, session, slot.race, analysis);
+    json.key("horses");
+    writeHorses(json, slot, analysis);
+    json.key("payouts");
+    writePayouts(json, session.payoutSummary.at(size_t(raceSlot)));
     if (raceSlot == session.selectedRaceSlot) {
-        out["bets"] = betsJson(session.betLists);
-        out["display"] = displayJson(raceDisplay(session), raceEntryGrid(session, EntryFilters{}));
+        json.key("bets");
+        writeBets(json, session.betLists);
+        json.key("display");
+        writeDisplay(json, raceDisplay(session), raceEntryGrid(session, EntryFilters{}));
     }
-    return out;
+    json.endObject();
 }
 
 } // namespace zefa::cli

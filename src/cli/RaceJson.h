@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/Session.h"
-
-#include <nlohmann/json.hpp>
+#include "cli/JsonWriter.h"
 
 namespace zefa::cli {
 
@@ -10,6 +9,6 @@ namespace zefa::cli {
 // in horse-number order, the runner's past runs and every per-horse field of the analysis under
 // its own name; then the race's payouts. When the race is the race on show
 // (Session::selectedRaceSlot) it also carries the bet lists of the session and the display.
-nlohmann::json raceJson(const Session& session, int raceSlot);
+void writeRaceJson(JsonWriter& json, const Session& session, int raceSlot);
 
 } // namespace zefa::cli

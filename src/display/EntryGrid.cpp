@@ -107,7 +107,7 @@ void runLine(EntryCell& cell, const SeRecord& run, const RaRecord& race, int res
                               line, kPaceAt, kRunLineSize, grey ? colour::kGreyText : colour::kBlack));
 }
 
-EntryCell pastRunCell(const std::string& runRecord, const std::string& raceRecord, int restDays, int shownDistance,
+EntryCell pastRunCell(std::string_view runRecord, std::string_view raceRecord, int restDays, int shownDistance,
                       EntryFilters filters) {
     EntryCell cell;
     cell.separator = true;
@@ -117,25 +117,25 @@ EntryCell pastRunCell(const std::string& runRecord, const std::string& raceRecor
     const bool grey = greyed(run, race, shownDistance, filters);
     const Rgb ink = grey ? colour::kGreyText : colour::kBlack;
     const auto f = [](const FixedFields& record, Field field) { return std::string(record.field(field)); };
+    static const std::string runners = toCp932("ﾄ"), popularity = toCp932("人"), thousandYen = toCp932("千円");
 
     cell.texts.push_back(text(paddedNumber(run.field(SeRecord::Meeting)) + venueName(run.venueCode(), 2) + f(run, kMonth) +
                                   "." + f(run, kDay) + " " +
                                   raceClassLabel(race.field(RaRecord::YoungestConditionCode), race.field(RaRecord::GradeCode),
                                                  race.field(RaRecord::RaceShortName3)),
                               1, 0, kTextSize, ink));
-    cell.texts.push_back(text(paddedNumber(race.field(RaRecord::RegisteredRunners)) + toCp932("ﾄ") +
+    cell.texts.push_back(text(paddedNumber(race.field(RaRecord::RegisteredRunners)) + runners +
                                   paddedNumber(race.field(RaRecord::Distance)) + trackLabel(race.field(RaRecord::TrackCode)) +
                                   weatherLabel(race.field(RaRecord::WeatherCode)) + going(race),
                               2, 0, kTextSize, ink));
     cell.texts.push_back(text(f(run, SeRecord::JockeyShortName) + tenthsTextWide(run.field(SeRecord::CarriedWeight)) +
                                   circledNumber(run.field(SeRecord::HorseNumber)) +
-                                  paddedNumber(run.field(SeRecord::WinPopularity)) + toCp932("人"),
+                                  paddedNumber(run.field(SeRecord::WinPopularity)) + popularity,
                               3, 0, kTextSize, ink));
     runLine(cell, run, race, restDays, grey);
 
-    char money[32];
-    std::snprintf(money, sizeof money, "%7lld", (run.number(SeRecord::MainPrizeWon) + run.number(SeRecord::AddedPrizeWon)) / 10);
-    cell.texts.push_back(text(f(run, SeRecord::BodyWeight) + "kg " + money + toCp932("千円"), 5, 0, kTextSize, ink));
+    const std::string money = rightAligned((run.number(SeRecord::MainPrizeWon) + run.number(SeRecord::AddedPrizeWon)) / 10, 7);
+    cell.texts.push_back(text(f(run, SeRecord::BodyWeight) + "kg " + money + thousandYen, 5, 0, kTextSize, ink));
     const int finish = int(run.number(SeRecord::FinishPosition));
     EntryText position = text(finish > 0 ? rightAligned(finish, 2) : "  ", 5, 0, kRunLineSize,
                               grey ? colour::kGreyText : rankColour(finish), true);

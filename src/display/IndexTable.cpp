@@ -46,7 +46,7 @@ void putRank(IndexCell& cell, int rank, bool shown) {
 }
 
 // "③④ 5": third and fourth corner positions and the finishing position; empty without the run.
-std::string pastRunSummary(const std::string& run) {
+std::string pastRunSummary(std::string_view run) {
     if (trimmed(fieldOf(run, SeRecord::Year)).empty()) return {};
     const SeRecord record(run);
     return toUtf8(circledNumber(record.field(SeRecord::Corners.field(3, SeRecord::CornerPosition))) +

@@ -43,7 +43,7 @@ std::string axisPatternLabel(std::string_view code) {
     return label;
 }
 
-std::string announcedClock(const std::string& oddsRecord) {
+std::string announcedClock(std::string_view oddsRecord) {
     const std::string_view hhmm = fieldOf(oddsRecord, kAnnouncedClock);
     if (trimmed(hhmm).empty()) return {};
     return std::string(hhmm.substr(0, 2)) + ":" + std::string(hhmm.substr(2));

@@ -109,9 +109,16 @@ const std::vector<Combination>& combinationsOf(BetType type) {
 
 std::string comboText(std::span<const int> numbers) {
     std::string text;
+    text.reserve(numbers.size() * kTextStep);
     for (const int number : numbers) {
         if (!text.empty()) text += kSeparator;
-        text += rightAligned(number, kNumberWidth);
+        // Horse and bracket numbers have one or two digits; the two characters are written directly.
+        if (number >= 0 && number <= 99) {
+            text += number < 10 ? ' ' : char('0' + number / 10);
+            text += char('0' + number % 10);
+        } else {
+            text += rightAligned(number, kNumberWidth);
+        }
     }
     return text;
 }

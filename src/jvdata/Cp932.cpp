@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <vector>
 
 namespace zefa {
 namespace {
@@ -52,14 +53,72 @@ bool isAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+Converter& utf8FromCp932() {
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter;
+}
+
+// The UTF-8 of CP932 characters, each asked of iconv the first time it is met: a text then
+// converts by looking its characters up. A character iconv takes alone converts alone within any
+// text, since CP932 keeps no state between characters.
+class Cp932Characters {
+public:
+    // Appends the UTF-8 of the character at the start of `text` and returns its length in bytes;
+    // 0 when iconv does not take it as one character of at most three UTF-8 bytes.
+    size_t append(std::string_view text, std::string& out) {
+        const auto lead = static_cast<unsigned char>(text[0]);
+        Code& single = codes_[lead];
+        if (known(single, text.substr(0, 1))) return appended(single, 1, out);
+        if (text.size() < 2) return 0;
+        Code& pair = codes_[256 + lead * 256 + static_cast<unsigned char>(text[1])];
+        return known(pair, text.substr(0, 2)) ? appended(pair, 2, out) : 0;
+    }
+
+private:
+    struct Code {
+        unsigned char length = 0; // UTF-8 bytes; 0 not asked yet, kNone not one character
+        char bytes[3];
+    };
+    static constexpr unsigned char kNone = 0xFF;
+
+    bool known(Code& code, std::string_view character) {
+        if (code.length == 0) {
+            std::string utf8;
+            size_t bad = 0;
+            const bool one = utf8FromCp932().convert(character, utf8, bad) && !utf8.empty() && utf8.size() <= sizeof code.bytes &&
+                             (static_cast<unsigned char>(utf8[0]) & 0xC0) != 0x80 && utf8Characters(utf8) == 1;
+            code.length = one ? static_cast<unsigned char>(utf8.size()) : kNone;
+            if (one) std::copy(utf8.begin(), utf8.end(), code.bytes);
+        }
+        return code.length != kNone;
+    }
+    static size_t utf8Characters(std::string_view utf8) {
+        return size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    }
+    static size_t appended(const Code& code, size_t taken, std::string& out) {
+        out.append(code.bytes, code.length);
+        return taken;
+    }
+
+    std::vector<Code> codes_ = std::vector<Code>(256 + 256 * 256); // single bytes, then byte pairs
+};
+
 } // namespace
 
 std::string toUtf8(std::string_view cp932) {
     if (isAscii(cp932)) return std::string(cp932);
-    thread_local Converter converter("UTF-8", "CP932");
+    thread_local Cp932Characters characters;
     std::string out;
+    out.reserve(cp932.size() * 3 / 2);
+    for (size_t i = 0; i < cp932.size();) {
+        const size_t taken = characters.append(cp932.substr(i), out);
+        if (taken == 0) break;
+        i += taken;
+        if (i == cp932.size()) return out;
+    }
+    // A byte that is no character: iconv's own conversion tells where.
     size_t bad = 0;
-    if (!converter.convert(cp932, out, bad))
+    if (!utf8FromCp932().convert(cp932, out, bad))
         throw Error("CP932の文字ではないバイトがあります（" + std::to_string(bad + 1) + "バイト目）");
     return out;
 }

@@ -52,7 +52,9 @@ std::optional<DateTime> parseDateTime(std::string_view digits) {
     if (digits.size() != 8 && digits.size() != 12 && digits.size() != 14) return std::nullopt;
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
     const auto number = [&](size_t at, size_t length) {
-        return at + length <= digits.size() ? std::stoi(std::string(digits.substr(at, length))) : 0;
+        int value = 0;
+        for (size_t i = at; i < at + length && i < digits.size(); ++i) value = value * 10 + (digits[i] - '0');
+        return at + length <= digits.size() ? value : 0;
     };
     DateTime time{number(0, 4), number(4, 2), number(6, 2), number(8, 2), number(10, 2), number(12, 2)};
     if (time.month < 1 || time.month > 12 || !dateOf(time).ok()) return std::nullopt;

@@ -3,7 +3,7 @@
 #include "jvdata/CodeTable.h"
 #include "jvdata/RecordView.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace zefa {
 namespace {
@@ -23,10 +23,23 @@ std::string_view piece(std::string_view text, size_t position, size_t length) {
 
 bool allBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
+// The text padded with blanks to `width` as printf pads: on the left, or on the right for a
+// negative width.
+std::string padded(std::string_view text, int width) {
+    const size_t room = size_t(width < 0 ? -width : width);
+    if (text.size() >= room) return std::string(text);
+    std::string out;
+    out.reserve(room);
+    if (width < 0) out.append(text).append(room - text.size(), ' ');
+    else out.append(room - text.size(), ' ').append(text);
+    return out;
+}
+
+// printf's "%*.*f"; std::to_chars writes the digits printf writes, without parsing a format.
 std::string fixedPoint(double value, int width, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, value);
-    return buffer;
+    char digits[400];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    return padded(std::string_view(digits, error == std::errc{} ? size_t(end - digits) : 0), width);
 }
 
 std::string tenths(std::string_view field, int width) {
@@ -48,9 +61,9 @@ const CodeTable& circledNumbers() {
 } // namespace
 
 std::string rightAligned(long long value, int width) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%*lld", width, value);
-    return buffer;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return padded(std::string_view(digits, size_t(end - digits)), width);
 }
 
 std::string paddedNumber(std::string_view field) {

@@ -43,13 +43,29 @@ struct Block {
 // and the sign is ignored; no digits give 0. "  7" is 7, "12 " is 12, "-3" is -3, "----" is 0.
 // Both are inline: the odds analysis calls them for thousands of entries per race.
 inline long long fieldNumber(std::string_view text) {
-    size_t i = text.find_first_not_of(' ');
+    long long value = 0;
+    size_t i = 0;
+    // Digits alone, the usual field, need none of the rest.
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+    if (i == text.size()) return value;
+    i = text.find_first_not_of(' ');
     if (i == std::string_view::npos) return 0;
     bool negative = false;
     if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
-    long long value = 0;
+    value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
     return i == text.size() && negative ? -value : value;
+}
+
+// fieldNumber of a field of a fixed width, whose loop unrolls; the same value for every text.
+template <size_t Width>
+inline long long fixedWidthFieldNumber(const char* text) {
+    long long value = 0;
+    for (size_t i = 0; i < Width; ++i) {
+        if (text[i] < '0' || text[i] > '9') return fieldNumber(std::string_view(text, Width));
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
 }
 
 // Removes blanks and control characters at both ends (never full-width blanks).

@@ -42,15 +42,15 @@ RaceDayReader::RaceDayReader(const ProgramFolder& folder, const DayFileSet& day,
 const RecordBytes* RaceDayReader::records(const std::filesystem::path& file, RecordKind kind) {
     auto found = files_.find(file.native());
     if (found == files_.end()) {
-        std::optional<RecordBytes> read;
+        const RecordBytes* held = nullptr;
         try {
-            read = readRecordBytes(file, kind);
+            if (auto read = readRecordBytes(file, kind)) held = &store_.hold(std::move(*read));
         } catch (const Error& error) {
             problems_.push_back(error.what());
         }
-        found = files_.emplace(file.native(), std::move(read)).first;
+        found = files_.emplace(file.native(), held).first;
     }
-    return found->second ? &*found->second : nullptr;
+    return found->second;
 }
 
 int RaceDayReader::readRaces() {
@@ -58,7 +58,8 @@ int RaceDayReader::readRaces() {
     if (!races) return 0;
     const int count = std::min<int>(int(races->size()), kRaceSlots);
     for (int k = 0; k < count; ++k) {
-        const std::string& race = store_.slot(k).race = (*races)[size_t(k)];
+        const std::string_view race = (*races)[size_t(k)];
+        store_.slot(k).race.refer(race);
         const long long registered = fieldNumber(cut(race, RaRecord::RegisteredRunners));
         if (registered > kMaxHorses)
             problems_.push_back("ファイル[" + displayPath(day_.file(DayFile::Races)) + "]の" + std::to_string(k + 1) +
@@ -75,14 +76,14 @@ bool RaceDayReader::readRunners(int raceSlot) {
     const int race = int(fieldNumber(cut(slot.race, kRaceNumber)));
     for (int i = 0; i < slot.registeredRunners(); ++i) {
         const auto line = runnerGridLine(race, i + 1);
-        if (line && size_t(*line) < grid->size()) slot.runners[size_t(i)] = (*grid)[size_t(*line)];
+        if (line && size_t(*line) < grid->size()) slot.runners[size_t(i)].refer((*grid)[size_t(*line)]);
     }
     return true;
 }
 
 void RaceDayReader::readPastRuns(int raceSlot, int horseSlot) {
     RaceSlotRecords& slot = store_.slot(raceSlot);
-    const std::string& runner = slot.runners[size_t(horseSlot)];
+    const std::string_view runner = slot.runners[size_t(horseSlot)];
     const long long raceDate = fieldNumber(cut(runner, SeRecord::RaceDate));
     const auto file = seiFile(folder_, cut(runner, SeRecord::HorseId));
     if (raceDate <= 0 || !file) return;
@@ -93,8 +94,8 @@ void RaceDayReader::readPastRuns(int raceSlot, int horseSlot) {
         const std::string_view run = (*runs)[i];
         const long long date = fieldNumber(cut(run, SeRecord::RaceDate));
         if (date <= 0 || date >= raceDate) continue;
-        slot.pastRuns[size_t(horseSlot)][size_t(kept)] = run;
-        std::string& pastRace = slot.pastRaces[size_t(horseSlot)][size_t(kept)];
+        slot.pastRuns[size_t(horseSlot)][size_t(kept)].refer(run);
+        StoredRecord& pastRace = slot.pastRaces[size_t(horseSlot)][size_t(kept)];
         const Field key = RaceRecordView::RaceKey;
         pastRace.replace(size_t(key.position - 1), size_t(key.length), cut(run, key));
         ++kept;
@@ -108,7 +109,7 @@ void RaceDayReader::readPayouts() {
         const std::string key = payoutKey((*payouts)[i]);
         for (int k = 0; k < kRaceSlots; ++k) {
             if (payoutKey(store_.slot(k).race) != key) continue;
-            store_.slot(k).payout = (*payouts)[i];
+            store_.slot(k).payout.refer((*payouts)[i]);
             break;
         }
     }
@@ -122,10 +123,10 @@ void RaceDayReader::readPredictedOdds() {
         const std::string venue = line.jvDataVenueCoding() ? venueName(line.venueCode(), 2) : predictedOddsVenueName(line.venueCode());
         const std::string key = predictedOddsKey(line.raceDate(), venue, line.field(YozLine::RaceNumber));
         for (int k = 0; k < kRaceSlots; ++k) {
-            const std::string& race = store_.slot(k).race;
+            const std::string_view race = store_.slot(k).race;
             if (predictedOddsKey(cut(race, RaceRecordView::RaceDate), venueName(cut(race, kVenueCode), 2), cut(race, kRaceNumber)) != key)
                 continue;
-            store_.slot(k).predictedOdds = (*lines)[i];
+            store_.slot(k).predictedOdds.refer((*lines)[i]);
             break;
         }
     }
@@ -148,7 +149,7 @@ const RecordBytes* RaceDayReader::pastRaceFile(std::string_view date, std::strin
 void RaceDayReader::readPastRaces(int raceSlot, int horseSlot) {
     RaceSlotRecords& slot = store_.slot(raceSlot);
     for (int j = 0; j < kPastRuns; ++j) {
-        const std::string& run = slot.pastRuns[size_t(horseSlot)][size_t(j)];
+        const std::string_view run = slot.pastRuns[size_t(horseSlot)][size_t(j)];
         if (trimmed(cut(run, RaceRecordView::Year)).empty()) break;
         const std::string_view venue = cut(run, kVenueCode);
         const std::string_view raceNumber = cut(run, kRaceNumber);
@@ -159,7 +160,7 @@ void RaceDayReader::readPastRaces(int raceSlot, int horseSlot) {
         for (size_t i = 0; i < races->size(); ++i) {
             const std::string_view race = (*races)[i];
             if (cut(race, kRaceNumber) != raceNumber || (central && cut(race, kVenueCode) != venue)) continue;
-            slot.pastRaces[size_t(horseSlot)][size_t(j)] = race;
+            slot.pastRaces[size_t(horseSlot)][size_t(j)].refer(race);
             break;
         }
     }

@@ -15,8 +15,8 @@
 namespace zefa {
 
 // Reads a race day's files into a RaceDayStore, one step at a time, so that the day load can show
-// its progress between steps. Files read more than once in a load (past race days, archives) are
-// read from disk once. Missing files leave blanks. A file that cannot be read or holds records of
+// its progress between steps. Every file is read from disk once and held by the store, whose slots
+// see their records in it. Missing files leave blanks. A file that cannot be read or holds records of
 // another length is left out like a missing one and noted among the problems, so that the rest of
 // the day still loads.
 class RaceDayReader {
@@ -51,7 +51,7 @@ private:
     const ProgramFolder& folder_;
     const DayFileSet& day_;
     RaceDayStore& store_;
-    std::unordered_map<std::string, std::optional<RecordBytes>> files_; // by path
+    std::unordered_map<std::string, const RecordBytes*> files_; // by path; null for a missing file
 
     std::unordered_map<std::string, const RecordBytes*> pastRaceFiles_; // by date and venue
     std::vector<std::string> problems_;

@@ -7,11 +7,20 @@
 #include <algorithm>
 
 namespace zefa {
-namespace {
 
-std::string blank(RecordKind kind) { return std::string(size_t(recordLength(kind)), ' '); }
+RaceSlotRecords::RaceSlotRecords() { clear(); }
 
-} // namespace
+void RaceSlotRecords::clear() {
+    race.blank(RecordKind::RA);
+    for (auto& runner : runners) runner.blank(RecordKind::SE);
+    for (auto& runs : pastRuns)
+        for (auto& run : runs) run.blank(RecordKind::SE);
+    for (auto& races : pastRaces)
+        for (auto& pastRace : races) pastRace.blank(RecordKind::RA);
+    payout.blank(RecordKind::HR);
+    predictedOdds.blank(RecordKind::Yoz);
+    for (const DayFile file : kOddsFiles) oddsRecord(file).blank(dayFileRow(file).kind);
+}
 
 bool RaceSlotRecords::holdsARace() const {
     const std::string_view year = fieldOf(race, RaRecord::Year);
@@ -28,20 +37,11 @@ size_t RaceSlotRecords::oddsIndex(DayFile file) {
     return size_t(found - std::begin(kOddsFiles));
 }
 
-RaceDayStore::RaceDayStore() : slots_(kRaceSlots) { clear(); }
+RaceDayStore::RaceDayStore() : slots_(kRaceSlots) {}
 
 void RaceDayStore::clear() {
-    const std::string race = blank(RecordKind::RA);
-    const std::string runner = blank(RecordKind::SE);
-    for (auto& slot : slots_) {
-        slot.race = race;
-        slot.runners.fill(runner);
-        for (auto& runs : slot.pastRuns) runs.fill(runner);
-        for (auto& races : slot.pastRaces) races.fill(race);
-        slot.payout = blank(RecordKind::HR);
-        slot.predictedOdds = blank(RecordKind::Yoz);
-        for (const DayFile file : kOddsFiles) slot.oddsRecord(file) = blank(dayFileRow(file).kind);
-    }
+    for (auto& slot : slots_) slot.clear();
+    held_.clear();
 }
 
 } // namespace zefa

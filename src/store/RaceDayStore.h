@@ -2,8 +2,11 @@
 
 #include "jvdata/BetType.h"
 #include "store/DayFileSet.h"
+#include "store/RecordFile.h"
+#include "store/StoredRecord.h"
 
 #include <array>
+#include <deque>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -21,13 +24,18 @@ inline constexpr size_t kOddsFileCount = std::size(kOddsFiles);
 
 // The records of one race slot, each a whole record (CR LF included) or blanks when no file held it.
 struct RaceSlotRecords {
-    std::string race;                                                   // RA
-    std::array<std::string, kMaxHorses> runners;                        // SE by horse slot 0..17
-    std::array<std::array<std::string, kPastRuns>, kMaxHorses> pastRuns;  // SE, past run 1..5 at 0..4
-    std::array<std::array<std::string, kPastRuns>, kMaxHorses> pastRaces; // RA of each past run
-    std::string payout;                                                 // HR
-    std::string predictedOdds;                                          // predicted-odds line
-    std::array<std::string, kOddsFileCount> odds;                       // O1 … O6, as kOddsFiles
+    RaceSlotRecords();
+
+    // Every record back to blanks.
+    void clear();
+
+    StoredRecord race;                                                   // RA
+    std::array<StoredRecord, kMaxHorses> runners;                        // SE by horse slot 0..17
+    std::array<std::array<StoredRecord, kPastRuns>, kMaxHorses> pastRuns;  // SE, past run 1..5 at 0..4
+    std::array<std::array<StoredRecord, kPastRuns>, kMaxHorses> pastRaces; // RA of each past run
+    StoredRecord payout;                                                 // HR
+    StoredRecord predictedOdds;                                          // predicted-odds line
+    std::array<StoredRecord, kOddsFileCount> odds;                       // O1 … O6, as kOddsFiles
 
     // Whether the slot holds a race: its race record has a year that is not blank and not "0000".
     bool holdsARace() const;
@@ -35,26 +43,34 @@ struct RaceSlotRecords {
     int registeredRunners() const;
 
     // The race's record of one odds file of kOddsFiles.
-    std::string& oddsRecord(DayFile file) { return odds[oddsIndex(file)]; }
-    const std::string& oddsRecord(DayFile file) const { return odds[oddsIndex(file)]; }
+    StoredRecord& oddsRecord(DayFile file) { return odds[oddsIndex(file)]; }
+    const StoredRecord& oddsRecord(DayFile file) const { return odds[oddsIndex(file)]; }
 
 private:
     static size_t oddsIndex(DayFile file);
 };
 
-// The records of the loaded race day.
+// The records of the loaded race day. The files read for the day are held here whole, so that the
+// slots see their records where they lie instead of copying them.
 class RaceDayStore {
 public:
     RaceDayStore();
+    // Copies would see the held files of the original.
+    RaceDayStore(const RaceDayStore&) = delete;
+    RaceDayStore& operator=(const RaceDayStore&) = delete;
 
-    // Every record of every slot back to blanks.
+    // Every record of every slot back to blanks, and the held files let go.
     void clear();
+
+    // Keeps a file read for the day until the next clear(); records may refer to its bytes.
+    const RecordBytes& hold(RecordBytes file) { return held_.emplace_back(std::move(file)); }
 
     RaceSlotRecords& slot(int raceSlot) { return slots_[size_t(raceSlot)]; }
     const RaceSlotRecords& slot(int raceSlot) const { return slots_[size_t(raceSlot)]; }
 
 private:
     std::vector<RaceSlotRecords> slots_;
+    std::deque<RecordBytes> held_; // a deque never moves what it holds
 };
 
 } // namespace zefa

@@ -9,13 +9,16 @@ namespace zefa {
 
 DayOddsFiles::DayOddsFiles(const DayFileSet& files) : files_(files) {}
 
-const std::optional<RecordBytes>& DayOddsFiles::records(size_t file) {
+DayOddsFiles::DayOddsFiles(const DayFileSet& files, RaceDayStore& store) : files_(files), store_(&store) {}
+
+const RecordBytes* DayOddsFiles::records(size_t file) {
     Loaded& loaded = loaded_[file];
     if (!loaded.read) {
         loaded.read = true;
         const DayFileRow& row = dayFileRow(kOddsFiles[file]);
         try {
-            loaded.records = readRecordBytes(files_.file(row.file), row.kind);
+            if (auto read = readRecordBytes(files_.file(row.file), row.kind))
+                loaded.records = store_ ? &store_->hold(std::move(*read)) : &loaded.own.emplace(std::move(*read));
         } catch (const Error& error) {
             loaded.error = error.what();
         }
@@ -30,13 +33,16 @@ void DayOddsFiles::readRace(RaceSlotRecords& slot) {
     const std::string_view venueCode = fieldOf(slot.race, RaceRecordView::VenueCode);
     std::array<std::optional<std::string_view>, kOddsFileCount> found;
     for (size_t i = 0; i < kOddsFileCount; ++i) {
-        const auto& file = records(i);
+        const RecordBytes* file = records(i);
         for (size_t r = 0; file && r < file->size() && !found[i]; ++r)
             if (fieldOf((*file)[r], RaceRecordView::VenueCode) == venueCode && fieldOf((*file)[r], RaceRecordView::RaceNumber) == raceNumber)
                 found[i] = (*file)[r];
     }
-    for (size_t i = 0; i < kOddsFileCount; ++i)
-        if (found[i]) slot.oddsRecord(kOddsFiles[i]) = *found[i];
+    for (size_t i = 0; i < kOddsFileCount; ++i) {
+        if (!found[i]) continue;
+        if (store_) slot.oddsRecord(kOddsFiles[i]).refer(*found[i]);
+        else slot.oddsRecord(kOddsFiles[i]) = *found[i];
+    }
 }
 
 void readRaceOdds(const DayFileSet& files, RaceSlotRecords& slot) { DayOddsFiles(files).readRace(slot); }

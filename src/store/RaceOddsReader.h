@@ -15,7 +15,10 @@ namespace zefa {
 // reads every file once.
 class DayOddsFiles {
 public:
+    // The records found are copied into the slot.
     explicit DayOddsFiles(const DayFileSet& files);
+    // The files are held by the store, and its slots see the records found where they lie.
+    DayOddsFiles(const DayFileSet& files, RaceDayStore& store);
 
     // Copies the race's record of every odds file into the slot: the first record whose venue code
     // (20..21) and race number (26..27) are those of the slot's race record. A missing file, or one
@@ -27,12 +30,14 @@ public:
 private:
     struct Loaded {
         bool read = false;
-        std::optional<RecordBytes> records; // nullopt: no such file
-        std::string error;                               // why the file cannot be read
+        const RecordBytes* records = nullptr; // null: no such file
+        std::optional<RecordBytes> own;       // the file when no store holds it
+        std::string error;                    // why the file cannot be read
     };
-    const std::optional<RecordBytes>& records(size_t file);
+    const RecordBytes* records(size_t file);
 
     const DayFileSet& files_;
+    RaceDayStore* store_ = nullptr;
     std::array<Loaded, kOddsFileCount> loaded_;
 };
 

@@ -28,6 +28,22 @@ private:
     int fd_;
 };
 
+// Lets `fill` write up to capacity - kept bytes after the first `kept` bytes of `bytes`, without
+// filling them first where the library allows; the string then holds what `fill` wrote.
+template <class Fill>
+void overwriteTail(std::string& bytes, size_t kept, size_t capacity, Fill fill) {
+#if __cpp_lib_string_resize_and_overwrite
+    bytes.resize_and_overwrite(capacity, [&](char* data, size_t room) {
+        const ssize_t got = fill(data + kept, room - kept);
+        return kept + size_t(got > 0 ? got : 0);
+    });
+#else
+    bytes.resize(capacity);
+    const ssize_t got = fill(bytes.data() + kept, capacity - kept);
+    bytes.resize(kept + size_t(got > 0 ? got : 0));
+#endif
+}
+
 } // namespace
 
 std::string displayPath(const std::filesystem::path& path) { return path.string(); }
@@ -41,18 +57,22 @@ std::optional<std::string> readFileIfExists(const std::filesystem::path& path) {
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) throw Error(failure("読み込めません", path, errno));
     if (S_ISDIR(status.st_mode)) throw Error(failure("読み込めません", path, EISDIR));
-    // Read into a buffer of the file's size; a file that grows meanwhile is read to its end.
-    std::string bytes(size_t(status.st_size) + 1, '\0');
-    size_t filled = 0;
+    // Read into a buffer of the file's size and one byte more, not filled beforehand: a read that
+    // stops short at that size is the end of the file, found without another call; a file that
+    // grows meanwhile is read to its end.
+    const size_t expected = size_t(status.st_size);
+    std::string bytes;
+    size_t filled = 0, capacity = expected + 1;
     for (;;) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got == 0) break;
+        ssize_t got = 0;
+        overwriteTail(bytes, filled, capacity, [&](char* free, size_t room) { return got = ::read(file.get(), free, room); });
         if (got < 0) {
             if (errno == EINTR) continue;
             throw Error(failure("読み込めません", path, errno));
         }
         filled += size_t(got);
+        if (got == 0 || (filled == expected && filled < capacity)) break;
+        if (filled >= capacity) capacity = 2 * filled; // the library may have given more room than asked
     }
     bytes.resize(filled);
     return bytes;

@@ -1,7 +1,9 @@
 #include "analysis/OddsText.h"
+#include "support/AllTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace zefa {
@@ -19,6 +21,30 @@ TEST(OddsText, DigitsAreTenthsCancelMarksAndBlanksAreTold) {
         {"12 3", kCancelledOdds}, {" -- ", kCancelledOdds}, {"+012", kCancelledOdds},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(oddsValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+// The fixed-width reading of a field of `Width` characters against oddsValue, for every text of
+// that width drawn from `alphabet`.
+template <size_t Width>
+int expectSameForEveryText(std::string_view alphabet) {
+    int texts = 0;
+    test::forAllTexts(alphabet, Width, [&](const std::string& text) {
+        if (text.size() != Width) return;
+        ++texts;
+        const double plain = oddsValue(text), quick = fixedWidthOddsValue<Width>(text.data());
+        EXPECT_EQ(std::memcmp(&plain, &quick, sizeof plain), 0) << '"' << text << '"' << plain << " " << quick;
+    });
+    return texts;
+}
+
+TEST(OddsText, TheFixedWidthReadingGivesTheSameValueForEveryText) {
+    const std::string_view every = "0 9-*+.a\t";
+    EXPECT_EQ(expectSameForEveryText<1>(every) + expectSameForEveryText<2>(every) + expectSameForEveryText<3>(every) +
+                  expectSameForEveryText<4>(every) + expectSameForEveryText<5>(every),
+              9 + 81 + 729 + 6561 + 59049);
+    // The widths of the odds fields of the records, over fewer characters.
+    const std::string_view fewer = "07 -*";
+    EXPECT_EQ(expectSameForEveryText<6>(fewer) + expectSameForEveryText<7>(fewer), 15625 + 78125);
 }
 
 TEST(OddsText, OnlyNumbersAreOdds) {

@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <functional>
 #include <set>
+#include <sys/stat.h>
 
 namespace zefa {
 namespace {
@@ -95,6 +100,45 @@ TEST_F(SettingsFileTest, UnreadableFilesAndBadBytesAreErrorsNamingTheFile) {
     std::filesystem::create_directory(folder / "zefa.ini");
     EXPECT_THROW(settings.readInt(Setting::LocateTop), Error);
     EXPECT_THROW(settings.writeInt(Setting::LocateTop, 1), Error);
+}
+
+// Another program changes the file between two reads, each time in a way that leaves some of the
+// file's stamp as it was: the file's time set back, the same size, the file replaced or removed.
+TEST_F(SettingsFileTest, AChangeMadeByAnotherProgramIsSeenAtTheNextRead) {
+    const std::filesystem::path file = folder / "zefa.ini";
+    const auto setBack = [&] { // modified an hour ago, as a copy that keeps its time would be
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    };
+    const auto overwriteInPlace = [&](const std::string& text) {
+        std::FILE* out = std::fopen(file.c_str(), "r+b");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        int read;
+    } changes[] = {
+        {"same size, written in place, time set back", [&] { overwriteInPlace("[locate]\r\ntop=22\r\n"); setBack(); }, 22},
+        {"same size, replaced, time set back", [&] { store("[locate]\r\ntop=33\r\n"); setBack(); }, 33},
+        {"longer, time set back", [&] { store("[locate]\r\ntop=444\r\n"); setBack(); }, 444},
+        {"removed", [&] { std::filesystem::remove(file); }, 10},
+        {"made again", [&] { store("[locate]\r\ntop=55\r\n"); }, 55},
+        {"same size, written in place at once", [&] { overwriteInPlace("[locate]\r\ntop=66\r\n"); }, 66},
+    };
+    store("[locate]\r\ntop=11\r\n");
+    setBack();
+    EXPECT_EQ(settings.readInt(Setting::LocateTop), 11);
+    for (const auto& c : changes) {
+        c.make();
+        EXPECT_EQ(settings.readInt(Setting::LocateTop), c.read) << c.change;
+        EXPECT_EQ(settings.readInt(Setting::LocateTop), c.read) << c.change; // and stays so
+    }
+    settings.writeInt(Setting::LocateTop, 77);
+    EXPECT_EQ(settings.readInt(Setting::LocateTop), 77);
+    EXPECT_EQ(stored(), "[locate]\r\ntop=77\r\n");
 }
 
 TEST(SettingsTable, EveryKeyIsListedOnce) {

@@ -7,9 +7,14 @@
 #include "support/StartupFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <ctime>
+#include <fcntl.h>
 #include <map>
+#include <set>
+#include <sys/stat.h>
 #include <sstream>
 
 namespace zefa {
@@ -31,7 +36,12 @@ protected:
         std::vector<nlohmann::json> races;
         for (const int slot : cli::chosenRaceSlots(session(), "all")) {
             datListClick(session(), slot);
-            races.push_back(cli::raceJson(session(), slot));
+            std::ostringstream text;
+            {
+                cli::JsonWriter json(text);
+                cli::writeRaceJson(json, session(), slot);
+            }
+            races.push_back(nlohmann::json::parse(text.str()));
         }
         return races;
     }
@@ -100,6 +110,30 @@ TEST_F(RaceJsonTest, AmountAndDistributionModeHoldForTheRunAndLeaveTheSettingsAl
     }
     EXPECT_GT(stakes, 0);
     EXPECT_EQ(settingsText(), kSettings);
+}
+
+// Stakes of a day under the uniform distribution, where every staked bet gets the race's amount.
+std::set<long long> uniformStakes(const std::vector<nlohmann::json>& races) {
+    std::set<long long> stakes;
+    for (const nlohmann::json& race : races)
+        for (const auto& [type, list] : race["bets"].items())
+            for (const nlohmann::json& row : list["rows"])
+                if (row["stake"] != 0) stakes.insert(row["stake"].get<long long>());
+    return stakes;
+}
+
+TEST_F(RaceJsonTest, ASettingsChangeMadeByAnotherProgramBetweenTwoCommandsIsSeenByTheSecond) {
+    cli::RaceCommandOptions options;
+    options.haibun = int(DistributionMode::Uniform);
+    const auto writtenElsewhere = [&](std::string_view text) { // same size each time, the file's time set back
+        std::ofstream(settingsFile(), std::ios::binary) << text;
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, settingsFile().c_str(), times, 0), 0);
+    };
+    writtenElsewhere(kSettings);
+    EXPECT_EQ(uniformStakes(dayJson(options)), std::set<long long>{5000});
+    writtenElsewhere("[KaimeSet]\r\nDefaultAmount=4000\r\nHaibunSet=1\r\n");
+    EXPECT_EQ(uniformStakes(dayJson(options)), std::set<long long>{4000});
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+
+#include <array>
 #include <vector>
 
 namespace zefa {
@@ -12,6 +15,16 @@ TEST(Combinations, ComboText) {
     EXPECT_EQ(comboText(std::array{3}), " 3");
     EXPECT_EQ(comboText(std::array{3, 12}), " 3-12");
     EXPECT_EQ(comboText(std::array{1, 7, 15}), " 1- 7-15");
+}
+
+TEST(Combinations, ComboTextJoinsPrintfNumbersForEveryNumber) {
+    for (int a = -120; a <= 120; ++a)
+        for (const int b : {-1, 0, 5, 10, 18, 99, 100, 1234}) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%2d-%2d", a, b);
+            const std::array numbers{a, b};
+            ASSERT_EQ(comboText(numbers), expected) << a << " " << b;
+        }
 }
 
 TEST(Combinations, NamedOrdinals) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <limits>
 
 namespace zefa {
 namespace {
@@ -20,6 +22,29 @@ void expectAll(const std::function<std::string(std::string_view)>& format, std::
 TEST(NumberFormat, PaddedNumberKeepsTheFieldWidthAndBlanksZero) {
     expectAll(paddedNumber, {{"00", "  "}, {" 7", " 7"}, {"12", "12"}, {"01", " 1"}, {"0345", " 345"},
                              {"  ", "  "}, {"ab", "  "}, {"", ""}});
+}
+
+// Numbers are written without printf now; they must read as printf wrote them.
+std::string printed(const char* format, auto... values) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format, values...);
+    return buffer;
+}
+
+TEST(NumberFormat, RightAlignedWritesWhatPrintfWrites) {
+    const long long values[] = {0, 1, -1, 7, -7, 9, 10, 99, 100, -100, 12345, 999999, 123456789012LL,
+                                std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()};
+    for (const long long value : values)
+        for (int width = -25; width <= 25; ++width)
+            EXPECT_EQ(rightAligned(value, width), printed("%*lld", width, value)) << value << " " << width;
+}
+
+TEST(NumberFormat, TenthsTextsWriteWhatPrintfWrites) {
+    for (int value = 1; value <= 99999; ++value) {
+        const std::string field = printed("%05d", value);
+        ASSERT_EQ(tenthsText(field), printed("%*.*f", 4, 1, value / 10.0)) << field;
+        ASSERT_EQ(tenthsTextWide(field), printed("%*.*f", 6, 1, value / 10.0)) << field;
+    }
 }
 
 TEST(NumberFormat, TenthsTextIsOneNarrowerThanTheField) {

@@ -1,6 +1,7 @@
 #include "jvdata/Error.h"
 #include "jvdata/RaRecord.h"
 #include "jvdata/RecordView.h"
+#include "support/AllTexts.h"
 #include "support/RecordBuilder.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,25 @@ TEST(RecordView, NumberRule) {
         {"999999999", 999999999}, {"0000000000", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(fieldNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// The number rule as it reads, step by step: what fieldNumber's shortcut for digits must agree with.
+long long numberByTheRule(std::string_view text) {
+    size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return 0;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+    return i == text.size() && negative ? -value : value;
+}
+
+TEST(RecordView, TheNumberRuleGivesTheSameForEveryText) {
+    test::forAllTexts("0 9-+*.a", 5, [](const std::string& text) {
+        EXPECT_EQ(fieldNumber(text), numberByTheRule(text)) << '"' << text << '"';
+        if (text.size() == 3) EXPECT_EQ(fixedWidthFieldNumber<3>(text.data()), numberByTheRule(text)) << '"' << text << '"';
+        if (text.size() == 4) EXPECT_EQ(fixedWidthFieldNumber<4>(text.data()), numberByTheRule(text)) << '"' << text << '"';
+    });
 }
 
 TEST(RecordView, TrimmingTakesBlanksAndControlsAtBothEndsOnly) {

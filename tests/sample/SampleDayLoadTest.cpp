@@ -9,7 +9,7 @@
 namespace zefa {
 namespace {
 
-bool blankRecord(const std::string& record) { return trimmed(record).empty(); }
+bool blankRecord(std::string_view record) { return trimmed(record).empty(); }
 
 // The store reads a sample day as it reads an imported one: every race with its runners,
 // payouts and predicted odds, and the past runs and past races of its runners.
@@ -36,7 +36,7 @@ TEST(SampleDayLoad, TheStoreReadsASampleDayWhole) {
             reader.readPastRaces(slot, h);
             if (blankRecord(records.pastRuns[size_t(h)][0])) continue;
             ++withPastRuns;
-            for (const std::string& race : records.pastRaces[size_t(h)])
+            for (const std::string_view race : records.pastRaces[size_t(h)])
                 if (!blankRecord(race) && RaRecord(race).venueCode() >= "30") ++localPastRaces;
         }
     }

@@ -3,6 +3,8 @@
 #include "store/RunnerGrid.h"
 #include "store/StoredLines.h"
 #include "store/TextLines.h"
+#include "store/WholeFile.h"
+#include "jvdata/Error.h"
 #include "support/RecordBuilder.h"
 #include "support/TempFolder.h"
 
@@ -90,6 +92,36 @@ TEST_F(RaceDayReaderTest, PastRacesComeFromTheirDayFileOrTheLocalArchive) {
     EXPECT_EQ(races[0].substr(32, 5), "     ");
     EXPECT_EQ(races[1].substr(32, 5), "Tokyo");
     EXPECT_EQ(races[2].substr(32, 2), "Oi");
+}
+
+// Files the store holds and sees its records in are checked as any file read as records: one of
+// the wrong size, or with a record of another length in it, is left out with the same message.
+TEST_F(RaceDayReaderTest, AFileOfRecordsOfTheWrongLengthIsLeftOutWithTheMessageOfAnyRecordRead) {
+    const std::string good = race("2024010606010101", "01");
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"one byte too many", good + "\r\n" + "x"},
+        // Three records' worth of bytes, but lines of mixed lengths: the second record ends inside a line.
+        {"lines of mixed lengths", good + "\r\n" + good.substr(0, 100) + "\r\n" + good + good.substr(0, 1170) + "\r\n"},
+        {"records of another kind", std::string(LineBuilder(RecordKind::SE).raceKey("2024010606010101").line()) + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        saveFileWhole(day.file(DayFile::Races), c.text);
+        std::string expected;
+        try {
+            readRecordBytes(day.file(DayFile::Races), RecordKind::RA);
+        } catch (const Error& e) {
+            expected = e.what();
+        }
+        ASSERT_FALSE(expected.empty()) << c.what;
+        RaceDayStore held;
+        RaceDayReader fresh(home, day, held);
+        EXPECT_EQ(fresh.readRaces(), 0) << c.what;
+        EXPECT_EQ(fresh.problems(), std::vector<std::string>{expected}) << c.what;
+        EXPECT_EQ(held.slot(0).race, std::string(1272, ' ')) << c.what;
+    }
 }
 
 TEST_F(RaceDayReaderTest, PayoutsAndPredictedOddsFindTheirRace) {

@@ -68,7 +68,7 @@ TEST_F(RaceOddsReaderTest, ASlotWithoutRaceNumberReadsNothing) {
         slot().race = LineBuilder(RecordKind::RA).put(26, number).record();
         const std::string blankKey = LineBuilder(RecordKind::O1).put(26, number).put(28, "10000000").record();
         write(DayFile::WinOdds, {blankKey});
-        const std::string before = slot().oddsRecord(DayFile::WinOdds);
+        const std::string before(slot().oddsRecord(DayFile::WinOdds));
         readRaceOdds(day, slot());
         EXPECT_EQ(slot().oddsRecord(DayFile::WinOdds), before) << '"' << number << '"';
     }
@@ -116,6 +116,21 @@ TEST_F(RaceOddsReaderTest, AFileThatCannotBeReadAsRecordsIsAnErrorNamingItAndCha
             EXPECT_THAT(e.what(), ::testing::HasSubstr(displayPath(day.file(DayFile::WideOdds)))) << c.what;
         }
         EXPECT_EQ(slot().odds, before.odds) << c.what; // the O1 read before the error is not kept
+
+        // Read for the store, which then holds the files: the same error, the slot as it was.
+        std::string copied, held;
+        try {
+            readRaceOdds(day, slot());
+        } catch (const Error& e) {
+            copied = e.what();
+        }
+        try {
+            DayOddsFiles(day, store).readRace(slot());
+        } catch (const Error& e) {
+            held = e.what();
+        }
+        EXPECT_EQ(held, copied) << c.what;
+        EXPECT_EQ(slot().odds, before.odds) << c.what;
     }
 }
 

@@ -25,6 +25,22 @@ TEST(WholeFile, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST(WholeFile, ReadsEveryByteWhateverTheSize) {
+    test::TempFolder folder;
+    const auto file = folder / "bytes.bin";
+    for (const size_t size : {size_t(0), size_t(1), size_t(4095), size_t(4096), size_t(1) << 20}) {
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i) bytes[i] = char(i * 7 + i / 251);
+        saveFileWhole(file, bytes);
+        EXPECT_EQ(readFileIfExists(file), bytes) << size;
+    }
+    // A file whose size says nothing of its contents is read to its end all the same.
+    const auto status = readFileIfExists("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("Name:"), std::string::npos);
+    EXPECT_TRUE(status->ends_with("\n"));
+}
+
 TEST(WholeFile, FailuresNameTheFileAndKeepTheOldContents) {
     test::TempFolder folder;
     const auto file = folder / "kept.txt";
