@@ -6,6 +6,7 @@ namespace zefa {
 
 void iniBtnClick(Session& session) {
     for (auto& analysis : session.analyses) analysis = RaceAnalysis{};
+    session.fetch.courseFiles.fill({});
 }
 
 void forEveryRaceSlot(Session& session, void (*command)(Session&)) {
