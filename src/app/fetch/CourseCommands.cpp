@@ -53,6 +53,7 @@ void fetchCoursePictures(Session& session) {
         }
         const std::string text = caption + ":" + jvResultMessage("JVCourseFile", result.code);
         session.port.setStatus(text);
+        session.fetch.failures.push_back(text);
         appendErrorLine(session.folder.errorLog(), session.clock.now(), text);
         failureShown = true;
     }

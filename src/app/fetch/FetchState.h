@@ -45,7 +45,9 @@ struct FetchState {
     std::vector<std::string> oddsFetchList;
     std::vector<std::string> morningFetchList;
     bool quietResultFetch = false; // the result timer's fetch neither beeps on failure nor at its end
-    std::vector<StoredRecord> stored; // every record the fetches wrote, for a caller that reports them
+    // What the fetches wrote and the failures they showed (UTF-8), for a caller that reports them.
+    std::vector<StoredRecord> stored;
+    std::vector<std::string> failures;
 };
 
 } // namespace zefa

@@ -76,6 +76,7 @@ public:
 private:
     void fail(const std::string& text, bool logs) {
         session_.port.setStatus(text);
+        session_.fetch.failures.push_back(text);
         failureShown_ = true;
         if (logs) appendErrorLine(session_.folder.errorLog(), session_.clock.now(), text);
     }

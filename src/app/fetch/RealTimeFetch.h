@@ -18,8 +18,8 @@ struct OneFetch {
 
 // Opens the stream, reads it into the day files and closes it, with the status texts, beeps and
 // error-log lines of the fetch's kind. The status label is cleared at the end unless a failure
-// was shown in it, so that the user can still read what went wrong. Every record written is added
-// to the session's list of stored records.
+// was shown in it, so that the user can still read what went wrong. Every record written and every
+// failure shown is added to the session's lists of them.
 void fetchOnce(Session& session, const OneFetch& fetch);
 
 } // namespace zefa
