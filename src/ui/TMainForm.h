@@ -22,6 +22,7 @@ class BetPage;
 class EntryGridView;
 class IndexTableView;
 class ResultsPageView;
+class TCourseForm;
 
 // The main window. It shows what the core computed and forwards the user's commands to it.
 class TMainForm : public QMainWindow {
@@ -85,6 +86,7 @@ private:
     QMenu* Admin = nullptr;
     std::vector<QAction*> adminItems_; // in the order of the administrators' menu
     QAction* NotGetOz = nullptr;
+    TCourseForm* courseForm_ = nullptr;
 };
 
 } // namespace zefa
