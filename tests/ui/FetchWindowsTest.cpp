@@ -1,6 +1,8 @@
 #include "acquire/FeedJvLink.h"
 #include "app/Registry.h"
 #include "app/Session.h"
+#include "sample/CourseGif.h"
+#include "sample/RealTimeFeed.h"
 #include "sample/SampleData.h"
 #include "store/TextLines.h"
 #include "store/WholeFile.h"
@@ -86,11 +88,18 @@ TEST_F(FetchWindowsTest, AFailedFetchLeavesItsTextInTheStatusLabelAndTheProgramG
     ASSERT_NE(menuItem("1日分の全オッズを一括取得(&O)"), nullptr);
 }
 
+TEST(SampleCourseGifTest, QtReadsTheSamplesCoursePictures) {
+    application();
+    const std::string bytes = gifBytes(courseDiagram(2000, true));
+    const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()), "GIF");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(160, 100));
+    EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(0x3a, 0x7d, 0x2c));       // the field
+    EXPECT_EQ(QColor(image.pixel(80, 50 - 27)), QColor(0xc8, 0xa0, 0x64)); // the dirt track
+}
+
 TEST_F(FetchWindowsTest, TheCourseWindowShowsTheRaceOnShowAndFollowsTheRaceList) {
-    QImage picture(240, 160, QImage::Format_RGB32);
-    picture.fill(QColor("#3a7d2c"));
-    const auto defaultPicture = feed() / "pictures" / "0000000000000000.gif";
-    ASSERT_TRUE(picture.save(QString::fromStdString(defaultPicture.string()), "PNG"));
+    writeRealTimeFeed(DayFileSet(ProgramFolder(home()), "2026年12月06日"), feed());
     TMainForm& main = start();
     QAction* course = menuItem("コース図を表示");
     ASSERT_NE(course, nullptr);
@@ -102,7 +111,7 @@ TEST_F(FetchWindowsTest, TheCourseWindowShowsTheRaceOnShowAndFollowsTheRaceList)
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("コース図＆解説"));
     EXPECT_TRUE(form->findChild<QLabel*>("CourseLabel")->text().startsWith(QString::fromUtf8("中山 1R ")));
-    EXPECT_EQ(form->findChild<QPlainTextEdit*>("Memo1")->toPlainText(), QString::fromUtf8("説明がありません。"));
+    EXPECT_TRUE(form->findChild<QPlainTextEdit*>("Memo1")->toPlainText().startsWith(QString::fromUtf8("中山競馬場 ")));
     EXPECT_FALSE(form->findChild<QLabel*>("Image1")->pixmap().isNull());
     keep(*form, "course-window.png");
 
@@ -111,7 +120,8 @@ TEST_F(FetchWindowsTest, TheCourseWindowShowsTheRaceOnShowAndFollowsTheRaceList)
     EXPECT_TRUE(form->findChild<QLabel*>("CourseLabel")->text().startsWith(QString::fromUtf8("中山 2R ")));
 
     // A picture that cannot be decoded leaves the one on show and says so.
-    saveFileWhole(defaultPicture, "not a picture");
+    for (const auto& file : std::filesystem::directory_iterator(feed() / "pictures"))
+        if (file.path().extension() == ".gif") saveFileWhole(file.path(), "not a picture");
     main.chooseRace(0);
     QApplication::processEvents();
     EXPECT_FALSE(form->findChild<QLabel*>("Image1")->pixmap().isNull());
