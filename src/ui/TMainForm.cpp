@@ -27,6 +27,7 @@
 #include "ui/TKaimeSetInputForm.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -168,10 +169,10 @@ QWidget* TMainForm::buildToolBar() {
         showRace();
     });
     auto* results = button("結果情報", "レース結果データを取得します");
-    connect(results, &QToolButton::clicked, this, [this] { run(kekkaGetBtnClick); });
+    connect(results, &QToolButton::clicked, this, [this] { runFetch(kekkaGetBtnClick); });
     fetches->addWidget(results);
     auto* latestOdds = button("速報ｵｯｽﾞ", "速報オッズを取得します");
-    connect(latestOdds, &QToolButton::clicked, this, [this] { run(sokuhoOddsBtnClick); });
+    connect(latestOdds, &QToolButton::clicked, this, [this] { runFetch(sokuhoOddsBtnClick); });
     fetches->addWidget(latestOdds);
     auto* predicted = button("予想オッズ");
     connect(predicted, &QToolButton::clicked, this, [this] { notYetAvailable(session_, "予想オッズ"); });
@@ -321,8 +322,8 @@ void TMainForm::buildMenus() {
         addNotYet(sub, "当日分");
         addNotYet(sub, "全開催日分");
     }
-    addCommand(file, "1日分の全オッズを一括取得(&O)", n1O1Click);
-    addCommand(file, "1日分の全朝オッズを一括取得(&A)", n1A1Click);
+    connect(file->addAction(qtText("1日分の全オッズを一括取得(&O)")), &QAction::triggered, this, [this] { runFetch(n1O1Click); });
+    connect(file->addAction(qtText("1日分の全朝オッズを一括取得(&A)")), &QAction::triggered, this, [this] { runFetch(n1A1Click); });
     file->addSeparator();
     connect(file->addAction(qtText("終了(&X)")), &QAction::triggered, this, &QWidget::close);
 
@@ -347,7 +348,7 @@ void TMainForm::buildMenus() {
     ifnothyokaba = addCommand(modes, "評価馬がいない場合複勝馬より軸馬を選定する", ifnothyokabaClick);
     NotGetOz = addCommand(options, "ｵｯｽﾞの自動取得機能を停止する", notGetOzClick);
     connect(options->addAction(qtText("コース図を表示")), &QAction::triggered, this, [this] {
-        run(courseGifMenuClick); // CourseGifMenuClick
+        runFetch(courseGifMenuClick); // CourseGifMenuClick
         if (session_.selectedDay.empty()) return;
         courseForm_->show();
         courseForm_->raise();
@@ -392,6 +393,12 @@ void TMainForm::run(void (*command)(Session&)) {
         DatList->setCurrentRow(session_.selectedRaceSlot);
     }
     showRace();
+}
+
+void TMainForm::runFetch(void (*command)(Session&)) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    run(command);
+    QApplication::restoreOverrideCursor();
 }
 
 void TMainForm::refreshDayList() {

@@ -66,6 +66,8 @@ private:
     void showRace();
     // Runs a core command at the command boundary, then shows the state it left.
     void run(void (*command)(Session&));
+    // The same for a fetch, under the hourglass cursor.
+    void runFetch(void (*command)(Session&));
 
     Session& session_;
     bool shown_ = false;

@@ -171,6 +171,16 @@ TEST_F(FetchCommandsTest, BadRecordsAreSkippedAndLoggedAndUnknownOnesIgnored) {
     EXPECT_EQ(errorLog().size(), 2u);
 }
 
+TEST_F(FetchCommandsTest, AChangeOfARaceNotInTheRaceFileIsSkippedAndLogged) {
+    const std::string stranger = LineBuilder(RecordKind::TC).raceKey(key("07", "01")).put(28, "01061000").put(36, "11001050").record();
+    writeSnapshot("0B14", "20240106", "093000", {stranger});
+    load();
+    getKaisaiBtnClick(session());
+    EXPECT_FALSE(std::filesystem::exists(changeFile()));
+    EXPECT_EQ(port.texts(Kind::Status).back(), "開催日にないレース(" + key("07", "01") + ")のTCレコードを読み飛ばしました。");
+    EXPECT_EQ(errorLog().size(), 1u); // logged although the change fetch logs no JV-Link failure
+}
+
 TEST_F(FetchCommandsTest, AFetchAskedDuringAnothersReadLoopRunsAfterItOnce) {
     writeSnapshot("0B30", key("06", "11"), "093000", allOdds(key("06", "11"), "1"));
     writeSnapshot("0B12", "20240106", "093000", {LineBuilder(RecordKind::HR).raceKey(key("06", "11")).record()});

@@ -35,7 +35,9 @@ private:
     bool isRaceOfDay(std::string_view raceKey) const;
     void note(const std::filesystem::path& file, std::string_view raceKey);
 
-    const DayFileSet& day_;
+    // Copies: another day may be loaded while a read loop lets window messages run, and the
+    // records of this fetch must still go into the files of the day they were fetched for.
+    DayFileSet day_;
     std::vector<std::string> raceKeys_;
     std::vector<StoredRecord> stored_;
 };
