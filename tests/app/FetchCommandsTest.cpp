@@ -181,6 +181,25 @@ TEST_F(FetchCommandsTest, AChangeOfARaceNotInTheRaceFileIsSkippedAndLogged) {
     EXPECT_EQ(errorLog().size(), 1u); // logged although the change fetch logs no JV-Link failure
 }
 
+TEST_F(FetchCommandsTest, ADayLoadedDuringAReadLoopGetsNoneOfItsRecords) {
+    writeSnapshot("0B30", key("06", "11"), "093000", allOdds(key("06", "11"), "1"));
+    const std::string nextDay = "2024年01月07日";
+    saveLines(home() / "Data" / (nextDay + ".jvRA"), {raceLine("2024010706010211", "1545", "02")});
+    load();
+    bool loaded = false;
+    port.onMessages = [&] {
+        if (loaded) return;
+        loaded = true;
+        session().selectedDay = nextDay;
+        dateComboChange(session());
+    };
+    sokuhoOddsBtnClick(session());
+    port.onMessages = nullptr;
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loadLines(data(".jvO6")).size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(home() / "Data" / (nextDay + ".jvO6")));
+}
+
 TEST_F(FetchCommandsTest, AFetchAskedDuringAnothersReadLoopRunsAfterItOnce) {
     writeSnapshot("0B30", key("06", "11"), "093000", allOdds(key("06", "11"), "1"));
     writeSnapshot("0B12", "20240106", "093000", {LineBuilder(RecordKind::HR).raceKey(key("06", "11")).record()});

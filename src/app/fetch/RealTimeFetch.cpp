@@ -52,7 +52,8 @@ bool quietNow(const Session& session, Quiet quiet) {
 // One fetch as it runs: what it has shown.
 class FetchRun {
 public:
-    FetchRun(Session& session, const OneFetch& fetch) : session_(session), fetch_(fetch), rules_(rulesOf(fetch.loop)) {}
+    FetchRun(Session& session, const OneFetch& fetch)
+        : session_(session), fetch_(fetch), rules_(rulesOf(fetch.loop)), writer_(*session.dayFiles, session.store) {}
 
     void run() {
         UserPort& port = session_.port;
@@ -82,12 +83,11 @@ private:
     }
 
     void readLoop() {
-        FetchedRecordWriter writer(*session_.dayFiles, session_.store);
         for (;;) {
             session_.port.processEvents();
             const JvReadResult read = session_.jvLink.JVRead(rules_.bufferSize);
             if (read.code > 0) {
-                if (const auto problem = writer.take(fetch_.loop, read.record)) fail(*problem, true);
+                if (const auto problem = writer_.take(fetch_.loop, read.record)) fail(*problem, true);
             } else if (read.code == jv::kEndOfData) {
                 break;
             } else if (read.code < jv::kDownloading) {
@@ -97,7 +97,7 @@ private:
             }
         }
         auto& stored = session_.fetch.stored;
-        stored.insert(stored.end(), writer.stored().begin(), writer.stored().end());
+        stored.insert(stored.end(), writer_.stored().begin(), writer_.stored().end());
     }
 
     void close() {
@@ -113,6 +113,8 @@ private:
     Session& session_;
     const OneFetch& fetch_;
     const LoopRules& rules_;
+    // Made at the start: the records go to the day the fetch was asked for, whatever is loaded meanwhile.
+    FetchedRecordWriter writer_;
     bool failureShown_ = false;
 };
 
