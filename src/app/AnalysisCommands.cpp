@@ -9,6 +9,7 @@ void iniBtnClick(Session& session) {
     // by element before they are copied.
     static const RaceAnalysis reset{};
     for (auto& analysis : session.analyses) analysis = reset;
+    session.fetch.courseFiles.fill({});
 }
 
 void forEveryRaceSlot(Session& session, void (*command)(Session&)) {

@@ -9,6 +9,7 @@
 #include "app/LoadProgress.h"
 #include "app/OddsCommands.h"
 #include "app/PayoutCommands.h"
+#include "app/fetch/ChangeReading.h"
 #include "app/Session.h"
 #include "app/UserPort.h"
 #include "jvdata/Clock.h"

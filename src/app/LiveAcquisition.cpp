@@ -8,6 +8,4 @@ namespace zefa {
 // the check itself.
 void autoOzCheckClick(Session&) {}
 
-void kaisaiReadBtnClick(Session&) {}
-
 } // namespace zefa

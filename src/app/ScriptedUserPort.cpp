@@ -6,7 +6,7 @@ namespace zefa {
 
 void ScriptedUserPort::record(Kind kind, std::string_view text) {
     events_.push_back({kind, std::string(text)});
-    if (echo_ && (kind == Kind::Information || kind == Kind::Confirm || kind == Kind::Status)) *echo_ << text << '\n';
+    if (echo_ && !text.empty() && (kind == Kind::Information || kind == Kind::Confirm || kind == Kind::Status)) *echo_ << text << '\n';
 }
 
 void ScriptedUserPort::information(std::string_view text) { record(Kind::Information, text); }

@@ -9,7 +9,8 @@
 namespace zefa {
 
 // A UserPort without windows: it records everything shown, answers questions from a script
-// (Yes when the script is empty) and, for the command-line tool, echoes messages to a stream.
+// (Yes when the script is empty) and, for the command-line tool, echoes messages and status texts
+// to a stream (a cleared status label echoes nothing).
 class ScriptedUserPort : public UserPort {
 public:
     enum class Kind { Information, Confirm, Beep, Status, Progress, ProgressClosed, Clipboard, OpenFile, ChooseFolder, StartProgram };
@@ -20,6 +21,7 @@ public:
     };
 
     explicit ScriptedUserPort(std::ostream* echo = nullptr) : echo_(echo) {}
+    void setEcho(std::ostream* echo) { echo_ = echo; }
 
     void information(std::string_view text) override;
     bool confirm(std::string_view text) override;

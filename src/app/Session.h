@@ -3,6 +3,7 @@
 #include "analysis/PayoutSummary.h"
 #include "analysis/RaceAnalysis.h"
 #include "app/SettingsFile.h"
+#include "app/fetch/FetchState.h"
 #include "bets/BetList.h"
 #include "store/DayFileSet.h"
 #include "store/ProgramFolder.h"
@@ -72,6 +73,7 @@ struct Session {
     int selectedRaceSlot = -1;                // the race on show; -1: none
     int selectedHorseSlot = -1;               // the runner last pressed in the detailed entry grid
     AcquisitionState acquisition;
+    FetchState fetch;
 
     int haibunSet = 0; // fund distribution method of the bet page
     std::array<BetList, 8> betLists; // the bet lists of the race on show, by BetType order

@@ -5,6 +5,8 @@
 #include "jvdata/Error.h"
 #include "sample/SampleCard.h"
 #include "sample/SampleData.h"
+#include "sample/RealTimeFeed.h"
+#include "store/DayFileSet.h"
 
 #include <CLI/CLI.hpp>
 
@@ -43,6 +45,8 @@ void runSample(const CommonOptions& common, const SampleCommandOptions& options)
         sample.end = lastSundayBefore(now);
     }
     const SampleSummary made = makeSample(sample);
+    // The last day can be replayed as a live day: its odds, results and changes as they were announced.
+    if (sample.feed && !made.days.empty()) writeRealTimeFeed(DayFileSet(ProgramFolder(sample.home), made.days.back()), *sample.feed);
     std::cout << "sample folder: " << sample.home.string() << '\n'
               << "race days:     " << made.days.size() << " (" << made.races << " races, " << made.runners << " runners)\n"
               << "past-run files: " << made.horseFiles << '\n';

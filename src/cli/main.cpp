@@ -2,6 +2,7 @@
 #include "app/UsageError.h"
 #include "cli/CliSession.h"
 #include "cli/DayCommands.h"
+#include "cli/FetchCommand.h"
 #include "cli/SampleCommand.h"
 #include "jvdata/Error.h"
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     CLI::App* days = zefa::cli::addDaysCommand(app, options);
     zefa::cli::RaceCommandOptions raceOptions;
     CLI::App* race = zefa::cli::addRaceCommand(app, options, raceOptions);
+    zefa::cli::FetchCommandOptions fetchOptions;
+    CLI::App* fetch = zefa::cli::addFetchCommand(app, options, fetchOptions);
 
     try {
         app.parse(argc, argv);
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
         if (sample->parsed()) zefa::cli::runSample(options, sampleOptions);
         if (days->parsed()) zefa::cli::runDays(options);
         if (race->parsed()) zefa::cli::runRace(options, raceOptions);
+        if (fetch->parsed() && !zefa::cli::runFetch(options, fetchOptions)) return zefa::kExitFailed;
     } catch (const zefa::UsageError& e) {
         std::cerr << e.what() << '\n';
         return zefa::kExitUsage;

@@ -10,6 +10,8 @@
 #include "app/Startup.h"
 #include "app/UserPort.h"
 #include "app/VotingFile.h"
+#include "app/fetch/CourseCommands.h"
+#include "app/fetch/FetchCommands.h"
 #include "display/DisplayColours.h"
 #include "ui/BetPage.h"
 #include "ui/DisplayFonts.h"
@@ -21,9 +23,11 @@
 #include "ui/RaceInfoPanel.h"
 #include "ui/ResultsPageView.h"
 #include "ui/TAboutBox.h"
+#include "ui/TCourseForm.h"
 #include "ui/TKaimeSetInputForm.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -122,6 +126,7 @@ TMainForm::TMainForm(Session& session) : session_(session) {
     DLlabel = label("DLlabel");
     statusBar()->setObjectName("StatusLine");
     statusBar()->addPermanentWidget(DLlabel, 1);
+    courseForm_ = new TCourseForm(session_, this);
     buildMenus();
 
     mainFormCreate(session_);
@@ -163,11 +168,15 @@ QWidget* TMainForm::buildToolBar() {
         DatList->setCurrentRow(*index);
         showRace();
     });
-    for (const std::string_view caption : {"結果情報", "速報ｵｯｽﾞ", "予想オッズ"}) {
-        auto* later = button(caption);
-        connect(later, &QToolButton::clicked, this, [this, caption] { notYetAvailable(session_, caption); });
-        fetches->addWidget(later);
-    }
+    auto* results = button("結果情報", "レース結果データを取得します");
+    connect(results, &QToolButton::clicked, this, [this] { runFetch(kekkaGetBtnClick); });
+    fetches->addWidget(results);
+    auto* latestOdds = button("速報ｵｯｽﾞ", "速報オッズを取得します");
+    connect(latestOdds, &QToolButton::clicked, this, [this] { runFetch(sokuhoOddsBtnClick); });
+    fetches->addWidget(latestOdds);
+    auto* predicted = button("予想オッズ");
+    connect(predicted, &QToolButton::clicked, this, [this] { notYetAvailable(session_, "予想オッズ"); });
+    fetches->addWidget(predicted);
     fetches->addWidget(nextRace);
     fetches->addStretch(1);
 
@@ -313,8 +322,8 @@ void TMainForm::buildMenus() {
         addNotYet(sub, "当日分");
         addNotYet(sub, "全開催日分");
     }
-    addNotYet(file, "1日分の全オッズを一括取得(&O)");
-    addNotYet(file, "1日分の全朝オッズを一括取得(&A)");
+    connect(file->addAction(qtText("1日分の全オッズを一括取得(&O)")), &QAction::triggered, this, [this] { runFetch(n1O1Click); });
+    connect(file->addAction(qtText("1日分の全朝オッズを一括取得(&A)")), &QAction::triggered, this, [this] { runFetch(n1A1Click); });
     file->addSeparator();
     connect(file->addAction(qtText("終了(&X)")), &QAction::triggered, this, &QWidget::close);
 
@@ -338,7 +347,13 @@ void TMainForm::buildMenus() {
     modes->addSeparator();
     ifnothyokaba = addCommand(modes, "評価馬がいない場合複勝馬より軸馬を選定する", ifnothyokabaClick);
     NotGetOz = addCommand(options, "ｵｯｽﾞの自動取得機能を停止する", notGetOzClick);
-    addNotYet(options, "コース図を表示");
+    connect(options->addAction(qtText("コース図を表示")), &QAction::triggered, this, [this] {
+        runFetch(courseGifMenuClick); // CourseGifMenuClick
+        if (session_.selectedDay.empty()) return;
+        courseForm_->show();
+        courseForm_->raise();
+        courseForm_->courseGifBtnClick();
+    });
 
     QMenu* papers = menuBar()->addMenu(qtText("資料"));
     addNotYet(papers, "CSV出力");
@@ -372,7 +387,18 @@ void TMainForm::offerAdminMenu() { Admin->menuAction()->setVisible(true); }
 void TMainForm::run(void (*command)(Session&)) {
     runCommand(session_.port, [&] { command(session_); });
     refreshMenuChecks();
+    // A command may have put another race on show (the one-day fetches walk through the races).
+    if (session_.selectedRaceSlot >= 0 && session_.selectedRaceSlot < DatList->count()) {
+        const QSignalBlocker shownAlready(DatList);
+        DatList->setCurrentRow(session_.selectedRaceSlot);
+    }
     showRace();
+}
+
+void TMainForm::runFetch(void (*command)(Session&)) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    run(command);
+    QApplication::restoreOverrideCursor();
 }
 
 void TMainForm::refreshDayList() {
@@ -399,6 +425,7 @@ void TMainForm::loadDay(const QString& day) {
     session_.selectedDay = coreText(day);
     DatList->clear();
     PageControl1->hide();
+    courseForm_->close();
     runCommand(session_.port, [this] { dateComboChange(session_); });
     refreshRaceList();
     findChild<QLabel*>("RestTimeLabel")->setVisible(session_.liveDay);
@@ -414,6 +441,7 @@ void TMainForm::showRace() {
     entryView_->showGrid([this](const EntryFilters& filters) { return raceEntryGrid(session_, filters); });
     betPage_->refresh();
     PageControl1->show();
+    if (courseForm_->isVisible()) courseForm_->courseGifBtnClick();
 }
 
 void TMainForm::refreshRaceList() {

@@ -22,6 +22,7 @@ class BetPage;
 class EntryGridView;
 class IndexTableView;
 class ResultsPageView;
+class TCourseForm;
 
 // The main window. It shows what the core computed and forwards the user's commands to it.
 class TMainForm : public QMainWindow {
@@ -65,6 +66,8 @@ private:
     void showRace();
     // Runs a core command at the command boundary, then shows the state it left.
     void run(void (*command)(Session&));
+    // The same for a fetch, under the hourglass cursor.
+    void runFetch(void (*command)(Session&));
 
     Session& session_;
     bool shown_ = false;
@@ -85,6 +88,7 @@ private:
     QMenu* Admin = nullptr;
     std::vector<QAction*> adminItems_; // in the order of the administrators' menu
     QAction* NotGetOz = nullptr;
+    TCourseForm* courseForm_ = nullptr;
 };
 
 } // namespace zefa

@@ -1,0 +1,92 @@
+#include "app/DayLoad.h"
+#include "app/DaySelector.h"
+#include "app/RaceDisplay.h"
+#include "app/fetch/FetchCommands.h"
+#include "acquire/FeedJvLink.h"
+#include "app/Registry.h"
+#include "app/ScriptedUserPort.h"
+#include "app/Session.h"
+#include "sample/RealTimeFeed.h"
+#include "sample/SampleData.h"
+#include "store/TextLines.h"
+#include "store/WholeFile.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace zefa {
+namespace {
+
+constexpr std::string_view kSid = "ZEFA0000000000000000000000/Ver.1.20";
+const std::string kDay = "2026年12月06日";
+
+// A program folder and the session over it at a set time.
+struct Program {
+    Program(const std::filesystem::path& home, const std::filesystem::path& feed, DateTime now)
+        : clock(now), jvLink(feed, clock), session(ProgramFolder(home), jvLink, port, clock, registry) {
+        jvLink.JVInit(kSid);
+        session.selectedDay = kDay;
+        session.batchMode = true;
+        dateComboChange(session);
+        session.batchMode = false;
+    }
+    FixedClock clock;
+    ScriptedUserPort port;
+    FileRegistry registry{std::filesystem::temp_directory_path() / "zefa-no-registry.ini"};
+    FeedJvLink jvLink;
+    Session session;
+};
+
+// The sample's real-time feed, fetched into a folder holding only the day's race card, gives the
+// complete day's files, and with them the same race display.
+TEST(SampleDayFetchTest, FetchingTheLiveDayMakesTheCompleteDaysFiles) {
+    test::TempFolder folder;
+    const auto complete = folder.path() / "complete", live = folder.path() / "live", feed = folder.path() / "feed";
+    for (const auto& home : {complete, live}) makeSample({home, 1, 1, {2026, 12, 6}, std::nullopt});
+    writeRealTimeFeed(DayFileSet(ProgramFolder(complete), kDay), feed);
+    const auto data = [&](const std::filesystem::path& home, std::string_view extension) {
+        return home / "Data" / (kDay + std::string(extension));
+    };
+    const auto changes = [&](const std::filesystem::path& home) { return home / "CHG" / (kDay + ".TC"); };
+    for (const char* extension : {".jvO1", ".jvO2", ".jvO3", ".jvO4", ".jvO5", ".jvO6", ".jvO1a", ".jvHR"})
+        std::filesystem::remove(data(live, extension));
+    std::filesystem::remove(changes(live));
+
+    Program morning(live, feed, {2026, 12, 6, 9, 45, 0});
+    n1A1Click(morning.session);
+    Program evening(live, feed, {2026, 12, 6, 23, 0, 0});
+    n1O1Click(evening.session);
+    kekkaGetBtnClick(evening.session);
+    getKaisaiBtnClick(evening.session);
+    EXPECT_TRUE(evening.session.fetch.failures.empty());
+
+    for (const char* extension : {".jvO1", ".jvO2", ".jvO3", ".jvO4", ".jvO5", ".jvO6", ".jvO1a"})
+        EXPECT_EQ(readFileIfExists(data(live, extension)), readFileIfExists(data(complete, extension))) << extension;
+    EXPECT_EQ(readFileIfExists(changes(live)), readFileIfExists(changes(complete)));
+    auto fetchedPayouts = loadLines(data(live, ".jvHR"));
+    const auto storedPayouts = loadLines(data(complete, ".jvHR"));
+    ASSERT_EQ(fetchedPayouts.size(), storedPayouts.size());
+    for (size_t i = 0; i < fetchedPayouts.size(); ++i) {
+        EXPECT_NE(fetchedPayouts[i].substr(2, 9), "000000000"); // kept as received
+        EXPECT_EQ(fetchedPayouts[i].replace(2, 9, "000000000"), storedPayouts[i]) << i;
+    }
+
+    Program reference(complete, feed, {2026, 12, 6, 23, 0, 0});
+    ASSERT_EQ(evening.session.raceList, reference.session.raceList);
+    for (int slot = 0; slot < int(reference.session.raceList.size()); ++slot) {
+        ASSERT_TRUE(datListClick(evening.session, slot));
+        ASSERT_TRUE(datListClick(reference.session, slot));
+        const RaceDisplay fetched = raceDisplay(evening.session), stored = raceDisplay(reference.session);
+        EXPECT_EQ(fetched.results.lines, stored.results.lines) << slot;
+        for (size_t type = 0; type < evening.session.betLists.size(); ++type) {
+            const BetList& a = evening.session.betLists[type];
+            const BetList& b = reference.session.betLists[type];
+            EXPECT_EQ(a.rows, b.rows) << slot << " " << type; // the bets, their odds, stakes and hits
+            for (size_t label = 0; label < a.labels.size(); ++label)
+                EXPECT_EQ(a.labels[label].text, b.labels[label].text) << slot << " " << type << " " << label;
+        }
+    }
+}
+
+} // namespace
+} // namespace zefa
