@@ -25,7 +25,7 @@ protected:
     static std::string changeLine(const std::string& raceKey, std::string_view announced, std::string_view newTime) {
         return LineBuilder(RecordKind::TC).raceKey(raceKey).put(28, announced).put(36, newTime);
     }
-    std::string finishOf(int slot, int horse) { return session().store.slot(slot).runners[size_t(horse - 1)].substr(kFinishPosition, 2); }
+    std::string finishOf(int slot, int horse) { return std::string(session().store.slot(slot).runners[size_t(horse - 1)].substr(kFinishPosition, 2)); }
 };
 
 TEST_F(PayoutChangeReadingTest, PlaceEntriesMarkFinishingPositionsInMemoryOnly) {

@@ -32,9 +32,9 @@ void kaisaiReadBtnClick(Session& session) {
         const std::string_view newTime = change.newPostTime();
         for (const int slot : rewritePostTime(raceLines, change.venueCode(), change.field(RaceRecordView::RaceNumber), newTime)) {
             if (slot >= kRaceSlots) continue;
-            std::string& race = session.store.slot(slot).race;
+            StoredRecord& race = session.store.slot(slot).race;
             if (!trimmed(newTime).empty() && newTime != kNoPostTime)
-                race = overwriteAt(race, newTime, RaRecord::PostTime.position);
+                race.replace(size_t(RaRecord::PostTime.position - 1), newTime.size(), newTime);
             RaceAnalysis& analysis = session.analyses[size_t(slot)];
             const std::string_view postTime = fieldOf(race, RaRecord::PostTime);
             analysis.OddsFetchTime1 = addMinutes(postTime, -beforePost);

@@ -42,7 +42,7 @@ void fetchCoursePictures(Session& session) {
     for (int slot = 0; slot < int(session.raceList.size()) && slot < kRaceSlots; ++slot) {
         CourseFile& cached = session.fetch.courseFiles[size_t(slot)];
         if (!cached.picturePath.empty() && !cached.explanation.empty()) continue;
-        const std::string& race = session.store.slot(slot).race;
+        const std::string_view race = session.store.slot(slot).race;
         const std::string caption = raceCaption(race) + "R";
         session.port.setStatus(caption + " ｺｰｽ図取得中");
         session.port.processEvents();
@@ -63,7 +63,7 @@ void fetchCoursePictures(Session& session) {
 std::optional<CourseDiagram> courseGifBtnClick(const Session& session) {
     const int slot = session.selectedRaceSlot;
     if (slot < 0 || slot >= kRaceSlots) return std::nullopt;
-    const std::string& race = session.store.slot(slot).race;
+    const std::string_view race = session.store.slot(slot).race;
     const CourseFile& cached = session.fetch.courseFiles[size_t(slot)];
     CourseDiagram diagram;
     diagram.label = raceCaption(race) + "R " + toUtf8(trackLabel(fieldOf(race, RaRecord::TrackCode))) + " " +

@@ -40,7 +40,7 @@ void analyseRace(Session& session, int slot) {
 
 // The latest or morning odds of one race, its analysis, and the display when it is on show.
 void fetchRaceOdds(Session& session, int slot, ReadLoop loop) {
-    const std::string& race = session.store.slot(slot).race;
+    const std::string_view race = session.store.slot(slot).race;
     const std::string key(fieldOf(race, RaRecord::RaceKey));
     if (fieldNumber(key) <= 0) return;
     const std::string caption = raceCaption(race);

@@ -46,7 +46,7 @@ struct FetchState {
     std::vector<std::string> morningFetchList;
     bool quietResultFetch = false; // the result timer's fetch neither beeps on failure nor at its end
     // What the fetches wrote and the failures they showed (UTF-8), for a caller that reports them.
-    std::vector<StoredRecord> stored;
+    std::vector<WrittenRecord> stored;
     std::vector<std::string> failures;
 };
 

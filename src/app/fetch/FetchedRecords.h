@@ -14,7 +14,7 @@ namespace zefa {
 enum class ReadLoop { LatestOdds, MorningOdds, Results, Changes };
 
 // One record written into a day file.
-struct StoredRecord {
+struct WrittenRecord {
     std::string file;    // the file's name (UTF-8)
     std::string raceKey; // the record's RaceKey
 };
@@ -29,7 +29,7 @@ public:
     // a length that is not its kind's, or a race that is not one of the day's.
     std::optional<std::string> take(ReadLoop loop, std::string_view record);
 
-    const std::vector<StoredRecord>& stored() const { return stored_; }
+    const std::vector<WrittenRecord>& stored() const { return stored_; }
 
 private:
     bool isRaceOfDay(std::string_view raceKey) const;
@@ -39,7 +39,7 @@ private:
     // records of this fetch must still go into the files of the day they were fetched for.
     DayFileSet day_;
     std::vector<std::string> raceKeys_;
-    std::vector<StoredRecord> stored_;
+    std::vector<WrittenRecord> stored_;
 };
 
 } // namespace zefa

@@ -69,7 +69,7 @@ void markPlaces(Session& session) {
         for (int n = 1; n <= HrRecord::entries(Block::Place); ++n) {
             const long long horse = fieldNumber(payout.combination(Block::Place, n));
             if (horse <= 0 || horse > kMaxHorses) continue;
-            std::string& runner = records.runners[size_t(horse - 1)];
+            StoredRecord& runner = records.runners[size_t(horse - 1)];
             const std::string place = "0" + std::to_string(n);
             if (runner.size() >= size_t(SeRecord::FinishPosition.position - 1 + SeRecord::FinishPosition.length))
                 runner.replace(size_t(SeRecord::FinishPosition.position - 1), place.size(), place);
