@@ -7,6 +7,7 @@
 #include "jvdata/TcRecord.h"
 #include "jvdata/VenueTables.h"
 #include "sample/CourseGif.h"
+#include "sample/OddsDrift.h"
 #include "store/RunnerGrid.h"
 #include "store/TextLines.h"
 #include "store/WholeFile.h"
@@ -17,7 +18,11 @@
 namespace zefa {
 namespace {
 
-constexpr std::string_view kMorningAnnounced = "093000";
+constexpr std::string_view kMorningAnnounced = "0930";
+// The latest odds are announced these minutes before post, and have come this share of the way
+// from the morning odds to the final ones: share = 1 - minutes before post / kDriftMinutes.
+constexpr int kLatestOddsBeforePost[] = {30, 20, 12};
+constexpr double kDriftMinutes = 60;
 constexpr int kResultsAfterPost = 10;
 constexpr std::string_view kPicturesSince = "20000101";
 constexpr std::string_view kDefaultPicture = "0000000000000000";
@@ -43,6 +48,27 @@ std::map<std::string, std::string> linesByRace(const std::filesystem::path& file
     return byRace;
 }
 
+// The latest odds of a race, each snapshot after the morning one, then its final odds at post.
+void writeRaceOdds(const std::filesystem::path& folder, const std::string& race, const std::string* morning,
+                   const std::vector<std::string>& final) {
+    const std::string date(fieldOf(race, RaRecord::RaceDate));
+    const std::string_view postTime = fieldOf(race, RaRecord::PostTime);
+    const auto snapshot = [&](const std::string& hhmm, std::string_view what, const std::vector<std::string>& lines, char category) {
+        std::vector<std::string> records;
+        for (const auto& line : lines) records.push_back(received(line, category, date));
+        writeSnapshot(folder, date + hhmm + "00", what, records);
+    };
+    if (morning) snapshot(std::string(kMorningAnnounced), "morning", {*morning}, '1');
+    if (final.empty()) return;
+    for (const int minutes : kLatestOddsBeforePost) {
+        const std::string hhmm = addMinutes(postTime, -minutes);
+        if (!morning || hhmm.empty() || hhmm <= kMorningAnnounced) continue; // the odds drift from the morning's
+        const double share = 1 - minutes / kDriftMinutes;
+        snapshot(hhmm, "latest", driftedOdds(*morning, final, share, date.substr(4) + hhmm), '1');
+    }
+    snapshot(std::string(postTime), "final", final, '4');
+}
+
 void writeOdds(const DayFileSet& day, const std::vector<std::string>& races, const std::filesystem::path& feed) {
     const auto morning = linesByRace(day.file(DayFile::MorningOdds));
     std::vector<std::map<std::string, std::string>> latest;
@@ -51,14 +77,11 @@ void writeOdds(const DayFileSet& day, const std::vector<std::string>& races, con
         latest.push_back(linesByRace(day.file(file)));
     for (const auto& race : races) {
         const std::string key(fieldOf(race, RaRecord::RaceKey));
-        const std::string date(fieldOf(race, RaRecord::RaceDate));
-        const auto folder = feed / "0B30" / key;
-        if (const auto found = morning.find(key); found != morning.end())
-            writeSnapshot(folder, date + std::string(kMorningAnnounced), "morning", {received(found->second, '1', date)});
+        const auto found = morning.find(key);
         std::vector<std::string> final;
         for (const auto& file : latest)
-            if (const auto found = file.find(key); found != file.end()) final.push_back(received(found->second, '4', date));
-        if (!final.empty()) writeSnapshot(folder, date + std::string(fieldOf(race, RaRecord::PostTime)) + "00", "final", final);
+            if (const auto line = file.find(key); line != file.end()) final.push_back(line->second);
+        writeRaceOdds(feed / "0B30" / key, race, found != morning.end() ? &found->second : nullptr, final);
     }
 }
 
