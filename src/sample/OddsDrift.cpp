@@ -52,13 +52,13 @@ void rank(std::string& record, const OddsBlock& block) {
     }
 }
 
-// Sets a price field to `scale(final odds, entry)`; a field without a price stays.
+// Sets a price field to `scale(final odds, its field)`; a field without a price stays.
 template <class Scale>
 void rescale(std::string& record, const OddsBlock& block, Field inside, Scale scale) {
     for (int k = 1; k <= block.entries.entries; ++k) {
         const Field f = block.entries.field(k, inside);
         if (const auto odds = price(fieldOf(record, f)))
-            if (const auto moved = scale(double(*odds), k)) record = overwriteAt(record, priceText(*moved, f), f.position);
+            if (const auto moved = scale(double(*odds), k, f)) record = overwriteAt(record, priceText(*moved, f), f.position);
     }
 }
 
@@ -101,9 +101,7 @@ std::vector<std::string> driftedOdds(std::string_view morningO1, const std::vect
         const auto kind = recordKindOf(final);
         if (kind == RecordKind::O1) {
             for (const OddsBlock& block : kO1Blocks)
-                moveBlock(record, block, [&](double odds, int k) {
-                    return blend(fieldOf(morningO1, block.entries.field(k, block.odds)), odds);
-                });
+                moveBlock(record, block, [&](double odds, int, Field f) { return blend(fieldOf(morningO1, f), odds); });
             for (int h = 1; h <= O1Record::Win.entries; ++h) {
                 const auto now = price(fieldOf(record, O1Record::Win.field(h, O1Record::WinOdds)));
                 const auto last = price(fieldOf(final, O1Record::Win.field(h, O1Record::WinOdds)));
@@ -111,7 +109,7 @@ std::vector<std::string> driftedOdds(std::string_view morningO1, const std::vect
             }
         } else if (kind) {
             const OddsBlock block = comboBlock(*kind);
-            moveBlock(record, block, [&](double odds, int k) -> std::optional<double> {
+            moveBlock(record, block, [&](double odds, int k, Field) -> std::optional<double> {
                 const std::string_view numbers = fieldOf(record, block.entries.field(k, *block.combination));
                 for (size_t at = 0; at + kHorseNumberWidth <= numbers.size(); at += kHorseNumberWidth) {
                     const long long horse = fieldNumber(numbers.substr(at, kHorseNumberWidth));
