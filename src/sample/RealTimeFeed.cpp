@@ -48,7 +48,8 @@ std::map<std::string, std::string> linesByRace(const std::filesystem::path& file
     return byRace;
 }
 
-// The latest odds of a race, each snapshot after the morning one, then its final odds at post.
+// A race's odds snapshots: its morning odds, its latest odds before post (those after the morning
+// odds, drifting from them), then its final odds at post.
 void writeRaceOdds(const std::filesystem::path& folder, const std::string& race, const std::string* morning,
                    const std::vector<std::string>& final) {
     const std::string date(fieldOf(race, RaRecord::RaceDate));
