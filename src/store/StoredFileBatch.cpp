@@ -1,0 +1,135 @@
+#include "store/StoredFileBatch.h"
+
+#include "jvdata/Error.h"
+#include "store/MasterLines.h"
+#include "store/RunnerGrid.h"
+#include "store/SaveJournal.h"
+#include "store/TextLines.h"
+#include "store/WholeFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zefa {
+namespace {
+
+size_t bytesOf(const std::vector<std::string>& lines) {
+    size_t size = 0;
+    for (const auto& line : lines) size += line.size() + 2;
+    return size;
+}
+
+[[noreturn]] void failed(const std::filesystem::path& file, int error) {
+    throw Error("ファイル[" + displayPath(file) + "]を保存できません。(" + std::strerror(error) + ")");
+}
+
+// Writes the bytes without flushing them: the commit flushes every file at once.
+void writeUnflushed(const std::filesystem::path& temporary, const std::filesystem::path& target, std::string_view bytes) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) failed(target, errno);
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) {
+            const int error = errno;
+            ::close(fd);
+            failed(target, error);
+        }
+        written += size_t(put);
+    }
+    if (::close(fd) != 0) failed(target, errno);
+}
+
+// One flush of the file system that holds the folder: every file written so far is on disk.
+void flushFileSystem(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) failed(folder, errno);
+    const int result = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0) failed(folder, error);
+}
+
+void flushFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+StoredFileBatch::StoredFileBatch(std::filesystem::path journalFile) : journalFile_(std::move(journalFile)) {}
+
+StoredFileBatch::HeldFile& StoredFileBatch::held(const std::filesystem::path& file, const LineUpdate& how) {
+    auto found = files_.find(file);
+    if (found != files_.end()) return found->second;
+    // A file read now is written back even when no line changes: it was touched by the import.
+    HeldFile loaded;
+    if (const auto bytes = readFileIfExists(file))
+        loaded.lines = splitLines(*bytes);
+    else if (how.kind == LineUpdate::Kind::RunnerSlot)
+        loaded.lines = blankRunnerGrid();
+    loaded.bytes = bytesOf(loaded.lines);
+    bytes_ += loaded.bytes;
+    return files_.emplace(file, std::move(loaded)).first->second;
+}
+
+void StoredFileBatch::makeFolder(const std::filesystem::path& folder) { folders_.insert(folder); }
+
+void StoredFileBatch::update(const std::filesystem::path& file, std::string line, const LineUpdate& how) {
+    HeldFile& target = held(file, how);
+    switch (how.kind) {
+    case LineUpdate::Kind::Keyed: keyedReplace(target.lines, std::move(line), how.rule); break;
+    case LineUpdate::Kind::RunnerSlot: placeRunner(target.lines, line); break;
+    case LineUpdate::Kind::Master: replaceMasterLine(target.lines, std::move(line), how.masterKey); break;
+    }
+    bytes_ -= target.bytes;
+    target.bytes = bytesOf(target.lines);
+    bytes_ += target.bytes;
+}
+
+void StoredFileBatch::commit() {
+    auto files = std::move(files_);
+    auto folders = std::move(folders_);
+    files_.clear();
+    folders_.clear();
+    bytes_ = 0;
+    for (const auto& [file, held] : files) folders.insert(file.parent_path());
+    for (const auto& folder : folders) makeFolders(folder);
+    if (files.empty()) return;
+
+    std::vector<std::filesystem::path> targets;
+    for (const auto& entry : files) targets.push_back(entry.first);
+    SaveJournal journal(journalFile_);
+    journal.begin(targets);
+
+    std::vector<std::filesystem::path> temporaries;
+    const auto discardTemporaries = [&] {
+        for (const auto& temporary : temporaries) ::unlink(temporary.c_str());
+        journal.end();
+    };
+    try {
+        for (const auto& [file, held] : files) {
+            temporaries.push_back(SaveJournal::temporaryOf(file));
+            writeUnflushed(temporaries.back(), file, joinLines(held.lines));
+        }
+        flushFileSystem(files.begin()->first.parent_path());
+        for (size_t i = 0; i < targets.size(); ++i) {
+            if (::rename(temporaries[i].c_str(), targets[i].c_str()) != 0) failed(targets[i], errno);
+            ++written_;
+        }
+    } catch (...) {
+        discardTemporaries();
+        throw;
+    }
+    std::set<std::filesystem::path> parents;
+    for (const auto& target : targets) parents.insert(target.parent_path());
+    for (const auto& parent : parents) flushFolder(parent);
+    journal.end();
+}
+
+} // namespace zefa
