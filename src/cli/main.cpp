@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "cli/CliSession.h"
 #include "cli/DayCommands.h"
+#include "cli/ImportCommand.h"
 #include "cli/SampleCommand.h"
 #include "jvdata/Error.h"
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     CLI::App* days = zefa::cli::addDaysCommand(app, options);
     zefa::cli::RaceCommandOptions raceOptions;
     CLI::App* race = zefa::cli::addRaceCommand(app, options, raceOptions);
+    zefa::cli::ImportCommandOptions importOptions;
+    CLI::App* import = zefa::cli::addImportCommand(app, options, importOptions);
 
     CLI11_PARSE(app, argc, argv);
     try {
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
         if (sample->parsed()) zefa::cli::runSample(options, sampleOptions);
         if (days->parsed()) zefa::cli::runDays(options);
         if (race->parsed()) zefa::cli::runRace(options, raceOptions);
+        if (import->parsed() && !zefa::cli::runImport(options, importOptions)) return 1;
     } catch (const zefa::Error& e) {
         std::cerr << e.what() << '\n';
         return 1;
