@@ -3,6 +3,7 @@
 #include "app/CommandBoundary.h"
 #include "app/DayLoad.h"
 #include "app/DaySelector.h"
+#include "app/ImportCommands.h"
 #include "app/MenuCommands.h"
 #include "app/RaceDisplay.h"
 #include "app/Session.h"
@@ -20,6 +21,7 @@
 #include "ui/RaceInfoPanel.h"
 #include "ui/ResultsPageView.h"
 #include "ui/TAboutBox.h"
+#include "ui/TGetDataForm.h"
 #include "ui/TKaimeSetInputForm.h"
 
 #include <QActionGroup>
@@ -118,7 +120,8 @@ QWidget* TMainForm::buildToolBar() {
     left->addWidget(toggle);
 
     auto* jvData = button("JVデータ取得");
-    connect(jvData, &QToolButton::clicked, this, [this] { notYetAvailable(session_, "JVデータ取得"); });
+    jvData->setObjectName("JVBtn");
+    connect(jvData, &QToolButton::clicked, this, [this] { openImportWindow(); });
     left->addWidget(jvData);
     auto* version = button("ﾊﾞｰｼﾞｮﾝ情報");
     connect(version, &QToolButton::clicked, this, [this] { TAboutBox(this).exec(); });
@@ -337,6 +340,14 @@ void TMainForm::run(void (*command)(Session&)) {
     runCommand(session_.port, [&] { command(session_); });
     refreshMenuChecks();
     showRace();
+}
+
+void TMainForm::openImportWindow() {
+    TGetDataForm(session_, this).exec();
+    getDataFormClose(session_);
+    DatList->clear();
+    PageControl1->hide();
+    refreshDayList();
 }
 
 void TMainForm::refreshDayList() {
