@@ -50,8 +50,12 @@ void addKeyed(FileLines& files, const std::filesystem::path& file, const std::st
 } // namespace
 
 int saveArchive(const ProgramFolder& folder, const SampleArchive& archive, const SampleWorld& world, int year,
-                SampleRandom& random) {
+                SampleRandom& random, std::vector<std::string>* masterRecords) {
     FileLines files;
+    const auto master = [&](std::string record) {
+        if (masterRecords) masterRecords->push_back(record);
+        return record;
+    };
     int horseFiles = 0;
     for (const auto& [horse, runs] : archive.pastRuns) {
         const SampleHorse& h = world.horses[size_t(horse)];
@@ -62,14 +66,14 @@ int saveArchive(const ProgramFolder& folder, const SampleArchive& archive, const
         }
         std::vector<std::string> career = runs;
         if (const auto run = archive.sampleRuns.find(horse); run != archive.sampleRuns.end()) career.push_back(run->second);
-        files[*horseMasterFile(folder, h.id)] = {storedLineOf(umRecord(h, world, career))};
+        files[*horseMasterFile(folder, h.id)] = {storedLineOf(master(umRecord(h, world, career)))};
     }
     for (const std::string& ra : archive.localRaces) {
         const auto file = seirFile(folder, fieldOf(ra, RaceRecordView::RaceDate), fieldOf(ra, RaceRecordView::VenueCode));
         keyedReplace(files[*file], normalised(storedLineOf(ra)), kPastRunFileRule);
     }
-    for (const SamplePerson& jockey : world.jockeys) addKeyed(files, *jockeyMasterFile(folder, jockey.code), ksRecord(jockey, world, year, random));
-    for (const SamplePerson& trainer : world.trainers) addKeyed(files, *trainerMasterFile(folder, trainer.code), chRecord(trainer, year, random));
+    for (const SamplePerson& jockey : world.jockeys) addKeyed(files, *jockeyMasterFile(folder, jockey.code), master(ksRecord(jockey, world, year, random)));
+    for (const SamplePerson& trainer : world.trainers) addKeyed(files, *trainerMasterFile(folder, trainer.code), master(chRecord(trainer, year, random)));
     saveAll(files);
     return horseFiles;
 }

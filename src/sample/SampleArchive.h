@@ -18,9 +18,10 @@ struct SampleArchive {
     std::vector<std::string> localRaces;              // RA records of local-track races
 };
 
-// Saves the SEI and SEIR archives and the horse, jockey and trainer masters, each file once.
+// Saves the SEI and SEIR archives and the horse, jockey and trainer masters, each file once, and
+// adds the master records (with their CR LF) to `masterRecords` when it is given.
 // Returns the number of SEI files.
 int saveArchive(const ProgramFolder& folder, const SampleArchive& archive, const SampleWorld& world, int year,
-                SampleRandom& random);
+                SampleRandom& random, std::vector<std::string>* masterRecords = nullptr);
 
 } // namespace zefa

@@ -8,6 +8,7 @@
 #include "sample/SampleArchive.h"
 #include "sample/SampleCard.h"
 #include "sample/SampleFeed.h"
+#include "sample/SampleMasterFeed.h"
 #include "jvdata/FixedText.h"
 #include "jvdata/RaceRecord.h"
 #include "store/ChangeFiles.h"
@@ -153,8 +154,13 @@ SampleSummary makeSample(const SampleOptions& options) {
         summary.days.push_back(files.dayBaseName());
         summary.races += int(races.size());
     }
-    summary.horseFiles = saveArchive(folder, archive, world, options.end.year, random);
-    if (options.feed && !dates.empty()) writeFeedFile(*options.feed, addDays(atHour(dates.front(), 0), -1), "past", allRecords(archive));
+    std::vector<std::string> masters;
+    summary.horseFiles = saveArchive(folder, archive, world, options.end.year, random, options.feed ? &masters : nullptr);
+    if (options.feed && !dates.empty()) {
+        const DateTime before = addDays(atHour(dates.front(), 0), -1);
+        writeFeedFile(*options.feed, before, "past", allRecords(archive));
+        writeMasterFeedFile(*options.feed, before, masters);
+    }
     return summary;
 }
 

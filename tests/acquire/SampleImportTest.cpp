@@ -45,7 +45,8 @@ protected:
     static std::set<std::pair<std::string, size_t>> slotsOfEarlierRuns() {
         std::set<std::pair<std::string, size_t>> slots;
         const ProgramFolder folder("/");
-        for (const auto& file : *timestampedFiles(sampleFeed() / "RACE")) {
+        const auto files = timestampedFiles(sampleFeed() / "RACE");
+        for (const auto& file : *files) {
             if (!file.path.filename().string().ends_with("-past.jvd")) continue;
             for (const auto& record : readFeedRecords(file.path).records) {
                 const RoutedRecord routed = routeRecord(record, folder, {20240201, "2009", true});
@@ -91,6 +92,12 @@ TEST_F(SampleImportTest, TheImportedFeedGivesTheSamplesDayAndArchiveFiles) {
     }
     EXPECT_GT(compared, 8 * 9);
     EXPECT_EQ(folderTree(home(), "SEIR"), folderTree(sampleHome(), "SEIR"));
+    // The masters of the feed's DIFN file: every horse, jockey and trainer, as the sample keeps them.
+    EXPECT_GT(summary.stored[size_t(ImportRow::HorseMaster)], 500);
+    EXPECT_EQ(summary.stored[size_t(ImportRow::JockeyMaster)], 60);
+    EXPECT_EQ(summary.stored[size_t(ImportRow::TrainerMaster)], 50);
+    EXPECT_EQ(folderTree(home(), "UMA"), folderTree(sampleHome(), "UMA"));
+    EXPECT_EQ(folderTree(home(), "KSCH"), folderTree(sampleHome(), "KSCH"));
 
     // SEI: every line the sample wrote, and every final run of the sample days themselves.
     for (const auto& [name, bytes] : folderTree(sampleHome(), "SEI")) {
