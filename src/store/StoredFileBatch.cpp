@@ -78,7 +78,12 @@ StoredFileBatch::HeldFile& StoredFileBatch::held(const std::filesystem::path& fi
     return files_.emplace(file, std::move(loaded)).first->second;
 }
 
-void StoredFileBatch::makeFolder(const std::filesystem::path& folder) { folders_.insert(folder); }
+// Folders are made at once, each once: an empty folder is never a half-written file.
+void StoredFileBatch::makeFolder(const std::filesystem::path& folder) {
+    if (folders_.contains(folder)) return;
+    makeFolders(folder);
+    folders_.insert(folder);
+}
 
 void StoredFileBatch::update(const std::filesystem::path& file, std::string line, const LineUpdate& how) {
     HeldFile& target = held(file, how);
@@ -94,12 +99,9 @@ void StoredFileBatch::update(const std::filesystem::path& file, std::string line
 
 void StoredFileBatch::commit() {
     auto files = std::move(files_);
-    auto folders = std::move(folders_);
     files_.clear();
-    folders_.clear();
     bytes_ = 0;
-    for (const auto& [file, held] : files) folders.insert(file.parent_path());
-    for (const auto& folder : folders) makeFolders(folder);
+    for (const auto& [file, held] : files) makeFolder(file.parent_path());
     if (files.empty()) return;
 
     std::vector<std::filesystem::path> targets;

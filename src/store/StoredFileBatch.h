@@ -22,7 +22,7 @@ public:
     void makeFolder(const std::filesystem::path& folder) override;
     void update(const std::filesystem::path& file, std::string line, const LineUpdate& how) override;
 
-    // Writes every changed file and makes every folder asked for: all temporary files first, one
+    // Writes every changed file (folders are made when they are asked for): all temporary files first, one
     // flush of the file system, then the renames and a flush of each folder. A failure is an Error
     // naming the path; the files not yet renamed keep their old content and no temporary file
     // stays. The batch is empty afterwards, whether the commit succeeded or not.
@@ -43,7 +43,7 @@ private:
 
     std::filesystem::path journalFile_;
     std::map<std::filesystem::path, HeldFile> files_;
-    std::set<std::filesystem::path> folders_;
+    std::set<std::filesystem::path> folders_; // made already
     size_t bytes_ = 0;
     int written_ = 0;
 };

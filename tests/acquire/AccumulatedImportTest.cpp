@@ -257,6 +257,37 @@ TEST_F(AccumulatedImportTest, ACancelledImportKeepsWhatWasReadAndTheNextOneRepea
     EXPECT_EQ(got, expected) << treeDifferences(expected, got);
 }
 
+TEST_F(AccumulatedImportTest, WritingAtTheEndOfEveryFeedFileGivesTheSameFiles) {
+    writeTwoDays();
+    const auto clean = root.path() / "clean";
+    importFeed(kFrom, true, clean);
+
+    FeedJvLink link(feed(), clock);
+    link.JVInit(kSid);
+    const auto import = importOver(link, home());
+    import->setHeldBytesLimit(0);
+    import->start(kFrom, false, true);
+    while (import->downloading()) import->pollStatus();
+    import->readStep(22); // the first file and its end
+    EXPECT_TRUE(std::filesystem::exists(home() / "Data/2024年03月09日.jvRA")) << "written at the end of its file";
+    import->readStep(1000);
+    const auto expected = folderTree(clean), got = folderTree(home());
+    EXPECT_EQ(got, expected) << treeDifferences(expected, got);
+}
+
+TEST_F(AccumulatedImportTest, AFileThatCannotBeStoredEndsTheImportNamingItAndKeepsTheRestWhole) {
+    writeTwoDays();
+    std::filesystem::create_directories(home());
+    saveFileWhole(home() / "SEI", "a file where the past-run folder should be");
+    const ImportSummary summary = importFeed(kFrom, false, home());
+    EXPECT_EQ(summary.outcome, ImportSummary::Outcome::Failed);
+    EXPECT_NE(informations().at(1).find((home() / "SEI").string()), std::string::npos) << informations().at(1);
+    EXPECT_FALSE(lastTime);
+    // What was read before the failure is stored whole.
+    EXPECT_EQ(loadLines(home() / "Data/2024年03月09日.jvRA").size(), 1u);
+    expectEveryFileWhole(folderTree(home()));
+}
+
 TEST_F(AccumulatedImportTest, ACancelAnsweredNoGoesOn) {
     writeTwoDays();
     port.answer(false);

@@ -76,7 +76,7 @@ TEST(StoredFileBatch, GivesTheSameFilesAsTheStoresPerRecordPath) {
         }
         literal.makeFolder(literalRoot / "SEI/2023");
         batch.makeFolder(batchRoot / "SEI/2023");
-        EXPECT_FALSE(std::filesystem::exists(batchRoot / "KSCH")) << "nothing is written before the commit";
+        EXPECT_FALSE(std::filesystem::exists(batchRoot / "KSCH/010Kish.jvKS")) << "nothing is written before the commit";
         batch.commit();
         EXPECT_EQ(batch.filesWritten(), 6); // races, grid, three horses, jockeys
         EXPECT_EQ(batch.pendingFiles(), 0u);
@@ -86,7 +86,7 @@ TEST(StoredFileBatch, GivesTheSameFilesAsTheStoresPerRecordPath) {
     }
 }
 
-TEST(StoredFileBatch, AFolderThatCannotBeMadeEndsTheCommitWithItsPathAndLeavesTheFilesWhole) {
+TEST(StoredFileBatch, AFolderThatCannotBeMadeIsToldWithItsPathAndLeavesTheFilesWhole) {
     test::TempFolder root;
     std::filesystem::create_directories(root / "Data");
     saveLines(root / "Data/a.jvHR", {"old"});
@@ -94,12 +94,19 @@ TEST(StoredFileBatch, AFolderThatCannotBeMadeEndsTheCommitWithItsPathAndLeavesTh
     StoredFileBatch batch(saveJournalFile(root.path()));
     const std::string line = normalised(storedLineOf(test::hrRecord(raceKeyOf("20240106", "06", 1))));
     batch.update(root / "Data/a.jvHR", line, {LineUpdate::Kind::Keyed, kPayoutFileRule, {}});
-    batch.makeFolder(root / "SEI/2019");
+    try {
+        batch.makeFolder(root / "SEI/2019");
+        FAIL() << "the folder cannot be made";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find((root / "SEI").string()), std::string::npos) << e.what();
+    }
+    batch.update(root / "SEIR/2024/2024030944.jvSERA", line, {LineUpdate::Kind::Keyed, kPastRunFileRule, {}});
+    saveFileWhole(root / "SEIR", "made a file before the commit");
     try {
         batch.commit();
         FAIL() << "the commit must fail";
     } catch (const Error& e) {
-        EXPECT_NE(std::string(e.what()).find((root / "SEI").string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find((root / "SEIR/2024").string()), std::string::npos) << e.what();
     }
     EXPECT_EQ(loadLines(root / "Data/a.jvHR"), std::vector<std::string>{"old"});
     const auto tree = folderTree(root.path());
