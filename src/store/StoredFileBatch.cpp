@@ -7,6 +7,7 @@
 #include "store/TextLines.h"
 #include "store/WholeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -65,7 +66,7 @@ void flushFolder(const std::filesystem::path& folder) {
 StoredFileBatch::StoredFileBatch(std::filesystem::path journalFile) : journalFile_(std::move(journalFile)) {}
 
 StoredFileBatch::HeldFile& StoredFileBatch::held(const std::filesystem::path& file, const LineUpdate& how) {
-    auto found = files_.find(file);
+    auto found = files_.find(file.native());
     if (found != files_.end()) return found->second;
     // A file read now is written back even when no line changes: it was touched by the import.
     HeldFile loaded;
@@ -75,7 +76,7 @@ StoredFileBatch::HeldFile& StoredFileBatch::held(const std::filesystem::path& fi
         loaded.lines = blankRunnerGrid();
     loaded.bytes = bytesOf(loaded.lines);
     bytes_ += loaded.bytes;
-    return files_.emplace(file, std::move(loaded)).first->second;
+    return files_.emplace(file.native(), std::move(loaded)).first->second;
 }
 
 // Folders are made at once, each once: an empty folder is never a half-written file.
@@ -98,10 +99,15 @@ void StoredFileBatch::update(const std::filesystem::path& file, std::string line
 }
 
 void StoredFileBatch::commit() {
-    auto files = std::move(files_);
+    auto held = std::move(files_);
     files_.clear();
     bytes_ = 0;
-    for (const auto& [file, held] : files) makeFolder(file.parent_path());
+    // In path order, so that a commit cut short has written a predictable part.
+    std::vector<std::pair<std::filesystem::path, std::vector<std::string>>> files;
+    for (auto& [file, content] : held) files.emplace_back(file, std::move(content.lines));
+    held.clear();
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first.native() < b.first.native(); });
+    for (const auto& [file, lines] : files) makeFolder(file.parent_path());
     if (files.empty()) return;
 
     std::vector<std::filesystem::path> targets;
@@ -115,9 +121,9 @@ void StoredFileBatch::commit() {
         journal.end();
     };
     try {
-        for (const auto& [file, held] : files) {
+        for (const auto& [file, lines] : files) {
             temporaries.push_back(SaveJournal::temporaryOf(file));
-            writeUnflushed(temporaries.back(), file, joinLines(held.lines));
+            writeUnflushed(temporaries.back(), file, joinLines(lines));
         }
         flushFileSystem(files.begin()->first.parent_path());
         for (size_t i = 0; i < targets.size(); ++i) {

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <map>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -42,7 +42,7 @@ private:
     HeldFile& held(const std::filesystem::path& file, const LineUpdate& how);
 
     std::filesystem::path journalFile_;
-    std::map<std::filesystem::path, HeldFile> files_;
+    std::unordered_map<std::string, HeldFile> files_; // by path: comparing paths as text is much cheaper
     std::set<std::filesystem::path> folders_; // made already
     size_t bytes_ = 0;
     int written_ = 0;
