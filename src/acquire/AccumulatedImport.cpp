@@ -180,19 +180,20 @@ void AccumulatedImport::storeRecord(const JvReadResult& read) {
             summary_.skippedFrom.push_back(read.fileName);
         return;
     }
-    if (routed.destinations.empty()) {
-        ++summary_.ignored;
-        if (!routed.folders.empty()) storeRoutedRecord(routed, batch_);
-        return;
-    }
-    ImportDestination label{routed.destinations.back().row, routed.destinations.back().file,
-                            routed.destinations.back().line.substr(0, kLabelBytes), {}};
+    std::optional<ImportDestination> label;
+    if (!routed.destinations.empty())
+        label = ImportDestination{routed.destinations.back().row, routed.destinations.back().file,
+                                  routed.destinations.back().line.substr(0, kLabelBytes), {}};
     try {
         storeRoutedRecord(routed, batch_);
     } catch (const Error& e) {
         port_.beep();
         port_.information(e.what());
         finish(ImportSummary::Outcome::Failed);
+        return;
+    }
+    if (!label) {
+        ++summary_.ignored;
         return;
     }
     for (const auto& destination : routed.destinations) ++summary_.stored[size_t(destination.row)];
@@ -221,42 +222,40 @@ void AccumulatedImport::finish(ImportSummary::Outcome outcome) {
     if (phase_ == Phase::Closed || phase_ == Phase::Idle) return;
     phase_ = Phase::Closed;
     summary_.outcome = outcome;
-    if (!commitFailed_ && !commitHeld()) summary_.outcome = ImportSummary::Outcome::Failed;
-    if (commitFailed_) summary_.outcome = ImportSummary::Outcome::Failed;
+    if (commitFailed_ || !commitHeld()) summary_.outcome = ImportSummary::Outcome::Failed;
 
     const int closed = jvLink_.JVClose();
     progress_.busy = false;
+    port_.beep();
     if (closed != jv::kOk) {
-        port_.beep();
         port_.information("JVCloseエラー:" + jvResultMessage("JVClose", closed));
-        if (summary_.outcome == ImportSummary::Outcome::Completed) summary_.outcome = ImportSummary::Outcome::Failed;
-    } else {
-        port_.beep();
+        summary_.outcome = ImportSummary::Outcome::Failed;
     }
     reportSkipped();
-
-    const std::string_view stamp = trimmed(summary_.lastFileStamp);
     if (summary_.outcome != ImportSummary::Outcome::Completed) return;
-    if (!stamp.empty() && stamp != kNoStamp) {
-        if (const auto time = parseDateTime(stamp); time && stamp.size() == kFromPattern.size()) {
-            const std::string text = formatDateTime(*time, kLastTimePattern);
-            SaveJournal journal(saveJournalFile(folder_.root()));
-            journal.begin({lastTime_.file});
-            try {
-                lastTime_.write(text);
-            } catch (const Error& e) {
-                journal.end();
-                port_.beep();
-                port_.information(e.what());
-                summary_.outcome = ImportSummary::Outcome::Failed;
-                return;
-            }
-            journal.end();
-            picker_ = *time;
-            summary_.lastTime = text;
-        }
+    writeLastTime();
+    if (summary_.outcome == ImportSummary::Outcome::Completed) progress_.progressLabel = kDone;
+}
+
+void AccumulatedImport::writeLastTime() {
+    const std::string_view stamp = trimmed(summary_.lastFileStamp);
+    const auto time = parseDateTime(stamp);
+    if (stamp == kNoStamp || stamp.size() != kFromPattern.size() || !time) return;
+    const std::string text = formatDateTime(*time, kLastTimePattern);
+    SaveJournal journal(saveJournalFile(folder_.root()));
+    try {
+        journal.begin({lastTime_.file});
+        lastTime_.write(text);
+    } catch (const Error& e) {
+        journal.end();
+        port_.beep();
+        port_.information(e.what());
+        summary_.outcome = ImportSummary::Outcome::Failed;
+        return;
     }
-    progress_.progressLabel = kDone;
+    journal.end();
+    picker_ = *time;
+    summary_.lastTime = text;
 }
 
 void AccumulatedImport::reportSkipped() {

@@ -96,6 +96,8 @@ private:
     // Writes what is held; false (after telling the user) when the files cannot be written.
     bool commitHeld();
     void finish(ImportSummary::Outcome outcome);
+    // "LastTime" from the last file's stamp, unless it is fourteen zeros; noted while it is written.
+    void writeLastTime();
     void reportSkipped();
     void fail(std::string_view prefix, std::string_view operation, int code);
 
