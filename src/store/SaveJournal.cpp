@@ -80,8 +80,10 @@ int discardUnfinishedSave(const std::filesystem::path& journalFile) {
     int pid = 0;
     // A journal cut short before its first line ends names no file; nothing was written yet.
     if (!lines.empty() && std::from_chars(lines[0].data(), lines[0].data() + lines[0].size(), pid).ec == std::errc{}) {
+        // A temporary is a file, or a folder built whole beside its place.
+        std::error_code ignored;
         for (size_t i = 1; i < lines.size(); ++i)
-            if (::unlink(temporaryName(lines[i], lines[0]).c_str()) == 0) ++removed;
+            if (std::filesystem::remove_all(temporaryName(lines[i], lines[0]), ignored) > 0) ++removed;
     }
     ::unlink(journalFile.c_str());
     return removed;

@@ -18,7 +18,7 @@ public:
     // Every file is in place: the note goes.
     void end();
 
-    // The temporary file a save of `target` by this process writes beside it.
+    // The temporary file (or folder) a save of `target` by this process writes beside it.
     static std::filesystem::path temporaryOf(const std::filesystem::path& target);
 
 private:

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -82,8 +83,10 @@ StoredFileBatch::HeldFile& StoredFileBatch::held(const std::filesystem::path& fi
 // Folders are made at once, each once: an empty folder is never a half-written file.
 void StoredFileBatch::makeFolder(const std::filesystem::path& folder) {
     if (folders_.contains(folder)) return;
+    const bool existed = std::filesystem::exists(folder);
     makeFolders(folder);
     folders_.insert(folder);
+    if (!existed) emptyMade_.insert(folder);
 }
 
 void StoredFileBatch::update(const std::filesystem::path& file, std::string line, const LineUpdate& how) {
@@ -107,35 +110,72 @@ void StoredFileBatch::commit() {
     for (auto& [file, content] : held) files.emplace_back(file, std::move(content.lines));
     held.clear();
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first.native() < b.first.native(); });
-    for (const auto& [file, lines] : files) makeFolder(file.parent_path());
     if (files.empty()) return;
 
+    // A folder that is missing, or that this batch made and is still empty, is built whole beside
+    // its place and renamed into it: one rename for all its files (a fresh import's SEI and master
+    // folders hold tens of thousands).
+    std::map<std::filesystem::path, std::filesystem::path> staged; // folder → the folder it is built in
+    std::set<std::filesystem::path> inPlace;
     std::vector<std::filesystem::path> targets;
-    for (const auto& entry : files) targets.push_back(entry.first);
+    for (const auto& [file, lines] : files) {
+        targets.push_back(file);
+        const auto folder = file.parent_path();
+        if (staged.contains(folder) || inPlace.contains(folder)) continue;
+        std::error_code error;
+        const bool fresh = !std::filesystem::exists(folder, error) ||
+                           (emptyMade_.contains(folder) && std::filesystem::is_empty(folder, error));
+        if (fresh && !error) {
+            staged.emplace(folder, SaveJournal::temporaryOf(folder));
+            targets.push_back(folder);
+        } else {
+            inPlace.insert(folder);
+        }
+    }
+    for (const auto& folder : inPlace) makeFolder(folder);
     SaveJournal journal(journalFile_);
     journal.begin(targets);
 
     std::vector<std::filesystem::path> temporaries;
     const auto discardTemporaries = [&] {
         for (const auto& temporary : temporaries) ::unlink(temporary.c_str());
+        std::error_code ignored;
+        for (const auto& [folder, stage] : staged) std::filesystem::remove_all(stage, ignored);
         journal.end();
     };
     try {
+        for (const auto& [folder, stage] : staged) {
+            makeFolders(folder.parent_path());
+            makeFolders(stage);
+        }
         for (const auto& [file, lines] : files) {
+            const auto stage = staged.find(file.parent_path());
+            if (stage != staged.end()) {
+                writeUnflushed(stage->second / file.filename(), file, joinLines(lines));
+                continue;
+            }
             temporaries.push_back(SaveJournal::temporaryOf(file));
             writeUnflushed(temporaries.back(), file, joinLines(lines));
         }
-        flushFileSystem(files.begin()->first.parent_path());
-        for (size_t i = 0; i < targets.size(); ++i) {
-            if (::rename(temporaries[i].c_str(), targets[i].c_str()) != 0) failed(targets[i], errno);
-            ++written_;
+        flushFileSystem(std::filesystem::absolute(journalFile_).parent_path());
+        for (const auto& [file, lines] : files) {
+            if (staged.contains(file.parent_path())) continue;
+            if (::rename(SaveJournal::temporaryOf(file).c_str(), file.c_str()) != 0) failed(file, errno);
+        }
+        for (auto stage = staged.begin(); stage != staged.end(); stage = staged.erase(stage)) {
+            if (::rename(stage->second.c_str(), stage->first.c_str()) != 0) failed(stage->first, errno);
+            emptyMade_.erase(stage->first);
+            folders_.insert(stage->first);
+            inPlace.insert(stage->first);
         }
     } catch (...) {
         discardTemporaries();
         throw;
     }
+    written_ += int(files.size());
     std::set<std::filesystem::path> parents;
-    for (const auto& target : targets) parents.insert(target.parent_path());
+    for (const auto& folder : inPlace) parents.insert(folder);
+    for (const auto& folder : inPlace) parents.insert(folder.parent_path());
     for (const auto& parent : parents) flushFolder(parent);
     journal.end();
 }

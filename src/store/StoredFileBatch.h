@@ -22,8 +22,9 @@ public:
     void makeFolder(const std::filesystem::path& folder) override;
     void update(const std::filesystem::path& file, std::string line, const LineUpdate& how) override;
 
-    // Writes every changed file (folders are made when they are asked for): all temporary files first, one
-    // flush of the file system, then the renames and a flush of each folder. A failure is an Error
+    // Writes every changed file (folders are made when they are asked for): all temporary files first
+    // (a new folder is built whole beside its place), one flush of the file system, then the renames
+    // and a flush of each folder. A failure is an Error
     // naming the path; the files not yet renamed keep their old content and no temporary file
     // stays. The batch is empty afterwards, whether the commit succeeded or not.
     void commit();
@@ -43,7 +44,8 @@ private:
 
     std::filesystem::path journalFile_;
     std::unordered_map<std::string, HeldFile> files_; // by path: comparing paths as text is much cheaper
-    std::set<std::filesystem::path> folders_; // made already
+    std::set<std::filesystem::path> folders_;   // made already
+    std::set<std::filesystem::path> emptyMade_; // made by this batch, no file put in yet
     size_t bytes_ = 0;
     int written_ = 0;
 };

@@ -50,7 +50,7 @@ TEST_F(AccumulatedImportTest, ACompleteImportStoresTheRecordsAndMovesLastTime) {
     EXPECT_EQ(informations().front(),
               "2024年03月01日00時00分00秒以降のデータ取込を開始します。データ作成が終了するまで本ソフトを操作したり"
               "他のアプリケーションを操作することは極力避けてください。");
-    EXPECT_EQ(informations().size(), 1u);
+    EXPECT_EQ(informations().size(), 1u) << informations().back();
     EXPECT_EQ(port.events().back(), (ScriptedUserPort::Event{Kind::Beep, ""}));
     EXPECT_EQ(summary.filesRead, 2);
     EXPECT_EQ(summary.stored[size_t(ImportRow::Race)], 6);

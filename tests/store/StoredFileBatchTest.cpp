@@ -106,7 +106,7 @@ TEST(StoredFileBatch, AFolderThatCannotBeMadeIsToldWithItsPathAndLeavesTheFilesW
         batch.commit();
         FAIL() << "the commit must fail";
     } catch (const Error& e) {
-        EXPECT_NE(std::string(e.what()).find((root / "SEIR/2024").string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find((root / "SEIR").string()), std::string::npos) << e.what();
     }
     EXPECT_EQ(loadLines(root / "Data/a.jvHR"), std::vector<std::string>{"old"});
     const auto tree = folderTree(root.path());
@@ -118,12 +118,14 @@ TEST(SaveJournal, TheNextStartRemovesTheTemporaryFilesOfASaveCutShort) {
     test::TempFolder root;
     const auto journalFile = saveJournalFile(root.path());
     SaveJournal journal(journalFile);
-    journal.begin({root / "a.jvRA", root / "b.jvHR"});
+    journal.begin({root / "a.jvRA", root / "b.jvHR", root / "SEI"});
     saveFileWhole(SaveJournal::temporaryOf(root / "a.jvRA"), "half");
+    std::filesystem::create_directories(SaveJournal::temporaryOf(root / "SEI") / "2019");
+    saveFileWhole(SaveJournal::temporaryOf(root / "SEI") / "2019/2019100100.jvSEI", "a folder built beside its place");
     saveFileWhole(root / "b.jvHR", "whole");
     saveFileWhole(root / "c.txt", "not the journal's");
     // The process is killed here; the next start finds the journal.
-    EXPECT_EQ(discardUnfinishedSave(journalFile), 1);
+    EXPECT_EQ(discardUnfinishedSave(journalFile), 2);
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(root.path())) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
