@@ -21,7 +21,8 @@ constexpr int kSetupOption = 3;
 constexpr int kReadBufferSize = 100000;
 constexpr int kDefaultDaysBack = 365;
 constexpr int kNoDownloadMaximum = 100;
-constexpr size_t kDefaultHeldBytesLimit = size_t(512) << 20;
+// A year of final odds is some 750 MB of lines: held whole, it is written once.
+constexpr size_t kDefaultHeldBytesLimit = size_t(2) << 30;
 constexpr std::string_view kNoStamp = "00000000000000";
 constexpr std::string_view kFromPattern = "yyyymmddhhnnss";
 constexpr std::string_view kLastTimePattern = "yyyy/mm/dd hh:nn:ss";

@@ -17,6 +17,8 @@
 #include "store/StoredLines.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace zefa {
 namespace {
@@ -41,9 +43,24 @@ bool lettersOrDigits(std::string_view text) {
 
 bool isPastKind(char kind) { return kind == kDayKinds[0] || kind == kDayKinds[1]; }
 
+// True when none of the eight bytes is CR, LF or above 0x7F: the plain ASCII of most fields.
+bool plainAscii(std::uint64_t eight) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    const auto hasByte = [](std::uint64_t w, std::uint64_t byte) { const std::uint64_t x = w ^ (kOnes * byte); return ((x - kOnes) & ~x & kHighs) != 0; };
+    return (eight & kHighs) == 0 && !hasByte(eight, '\r') && !hasByte(eight, '\n');
+}
+
 // Single bytes, or a lead byte followed by a trail byte; never CR or LF inside the line.
 bool wellFormedCp932(std::string_view line) {
     for (size_t i = 0; i < line.size(); ++i) {
+        // Eight plain bytes at a time where they are: records are mostly digits and blanks.
+        while (i + 8 <= line.size()) {
+            std::uint64_t eight;
+            std::memcpy(&eight, line.data() + i, 8);
+            if (!plainAscii(eight)) break;
+            i += 8;
+        }
+        if (i == line.size()) break;
         const auto byte = static_cast<unsigned char>(line[i]);
         if (byte == '\r' || byte == '\n') return false;
         if (!isCp932LeadByte(byte)) {

@@ -89,6 +89,10 @@ TEST(ImportRouting, RefusesMalformedRecordsWithAReason) {
     std::string notCp932 = raRecord(key);
     notCp932[100] = '\x81';
     notCp932[101] = '\x0a';
+    std::string carriageReturn = raRecord(key);
+    carriageReturn[203] = '\r';
+    std::string lone0x80 = hrRecord(key);
+    lone0x80[600] = '\x80';
     std::string badDate = seRecord(key, 1, "2019100100");
     badDate[14] = 'x';
     std::string badHorse = seRecord(key, 1, "2019100100");
@@ -99,6 +103,8 @@ TEST(ImportRouting, RefusesMalformedRecordsWithAReason) {
         {"short", cut(raRecord(key))},
         {"long", hrRecord(key).insert(30, " ")},
         {"not CP932", notCp932},
+        {"a CR among plain bytes", carriageReturn},
+        {"a byte CP932 has no character for", lone0x80},
         {"date not digits", badDate},
         {"race number 13", hrRecord(raceKeyOf("20240305", "06", 13))},
         {"horse number not digits", badHorse},
