@@ -11,6 +11,7 @@
 #include "store/SaveJournal.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace zefa {
 namespace {
@@ -159,7 +160,8 @@ void AccumulatedImport::readStep(int calls) {
             lastStored_.reset();
             if (batch_.pendingBytes() > heldBytesLimit_ && !commitHeld()) finish(ImportSummary::Outcome::Failed);
         } else if (read.code == jv::kEndOfData) {
-            progress_.progressLabel = "JVRead EndOfFile :0";
+            // "JVRead EndOfFile :0" stands here only as long as the window takes to repaint: the
+            // label goes straight on to the count.
             progress_.progressLabel = "データ読込み完了" + fraction(summary_.filesRead, summary_.readCount);
             progress_.downloadPosition = 0;
             progress_.readPosition = 0;
