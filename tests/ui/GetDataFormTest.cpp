@@ -90,8 +90,11 @@ TEST_F(GetDataFormTest, AnImportRunsInTheWindowAndTheMainWindowListsTheNewDays) 
 
     runUntil([&] { return form.import().reading() && form.import().summary().filesRead >= 1 && !form.import().progress().mkDataLabel.empty(); });
     ASSERT_TRUE(form.import().reading());
-    EXPECT_TRUE(form.findChild<QLabel*>("ProgressLabel")->text().startsWith(text("データ読込み中．．．(1/3)")));
-    EXPECT_EQ(form.findChild<QProgressBar*>("ProgressBar2")->value(), 1);
+    const int files = form.import().summary().filesRead, all = form.import().summary().readCount;
+    EXPECT_EQ(all, 4); // the earlier runs, the masters and the two race days
+    EXPECT_EQ(form.findChild<QLabel*>("ProgressLabel")->text(),
+              text("データ読込み中．．．(" + std::to_string(files) + "/" + std::to_string(all) + ")"));
+    EXPECT_EQ(form.findChild<QProgressBar*>("ProgressBar2")->value(), files);
     EXPECT_FALSE(form.findChild<QLabel*>("MkDataLabel")->text().isEmpty());
     saveScreenshot(form, "import-reading.png");
 
