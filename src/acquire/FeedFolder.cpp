@@ -61,14 +61,17 @@ FeedRecords readFeedRecords(const std::filesystem::path& path) {
     if (!bytes) return {jv::kFileNotFound, {}};
     if (bytes->empty()) return {jv::kBadFileSize, {}};
 
-    // CP932 trail bytes are never CR or LF, so the first of them must begin the record's end.
+    // CP932 trail bytes are never CR or LF, so the first of them must begin the record's end: the
+    // record runs to the first LF, which a CR must precede, and holds no other CR.
     FeedRecords out;
-    for (size_t start = 0; start < bytes->size();) {
-        const size_t end = bytes->find_first_of(kRecordEnd, start);
-        if (end == start || end == std::string::npos || bytes->compare(end, kRecordEnd.size(), kRecordEnd) != 0)
+    const std::string_view text = *bytes;
+    for (size_t start = 0; start < text.size();) {
+        const size_t lineFeed = text.find('\n', start);
+        if (lineFeed == std::string_view::npos || lineFeed < start + kRecordEnd.size() || text[lineFeed - 1] != '\r' ||
+            text.substr(start, lineFeed - 1 - start).find('\r') != std::string_view::npos)
             return {jv::kBadFileContent, {}};
-        out.records.push_back(bytes->substr(start, end + kRecordEnd.size() - start));
-        start = end + kRecordEnd.size();
+        out.records.emplace_back(text.substr(start, lineFeed + 1 - start));
+        start = lineFeed + 1;
     }
     return out;
 }

@@ -30,6 +30,9 @@ public:
     int JVClose() override;
     JvCourseResult JVCourseFile(std::string_view key) override;
 
+    // The feed folder served, for the settings dialog of this machine.
+    const std::filesystem::path& folder() const { return folder_; }
+
 private:
     // Counts the call of the operation and gives the code the feed settings fault it with.
     std::optional<int> fault(FeedOperation operation);

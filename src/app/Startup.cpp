@@ -11,6 +11,7 @@
 #include "bets/DefaultUserRules.h"
 #include "jvdata/Clock.h"
 #include "jvdata/Error.h"
+#include "store/SaveJournal.h"
 #include "store/TextLines.h"
 
 #include <array>
@@ -76,6 +77,9 @@ void readBetSettings(Session& session) { session.haibunSet = session.settings.re
 
 void fillDayList(Session& session) { makeDataListBtnClick(session); }
 
+// A save of many files cut short by a killed process leaves temporary files; they go.
+void discardInterruptedSave(Session& session) { discardUnfinishedSave(saveJournalFile(session.folder.root())); }
+
 struct StartupStep {
     void (*run)(Session&);
     bool endsTheStartWhenItFails;
@@ -84,6 +88,7 @@ struct StartupStep {
 constexpr std::array kCreateSteps{
     StartupStep{fillCompanionFolders, false},
     StartupStep{createFolders, true},
+    StartupStep{discardInterruptedSave, false},
     StartupStep{loadUserRules, false},
     StartupStep{startLog, false},
     StartupStep{readBetSettings, false},

@@ -31,7 +31,8 @@ struct WindowPlacement {
 // returns nullptr: the program then ends.
 std::unique_ptr<JvLink> createJvLinkOrExplain(const JvLinkFactory& factory, UserPort& port);
 
-// The main window is being created: companion folders, the program's folders, the user bet rules,
+// The main window is being created: companion folders, the program's folders, the temporary files of
+// a save cut short, the user bet rules,
 // the error log, the bet settings, the menu checks and the day list, in that order. A folder that
 // cannot be created throws Error and ends the start; other failures are shown and the start goes on.
 void mainFormCreate(Session& session);

@@ -3,6 +3,7 @@
 #include "cli/CliSession.h"
 #include "cli/DayCommands.h"
 #include "cli/FetchCommand.h"
+#include "cli/ImportCommand.h"
 #include "cli/SampleCommand.h"
 #include "jvdata/Error.h"
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     CLI::App* race = zefa::cli::addRaceCommand(app, options, raceOptions);
     zefa::cli::FetchCommandOptions fetchOptions;
     CLI::App* fetch = zefa::cli::addFetchCommand(app, options, fetchOptions);
+    zefa::cli::ImportCommandOptions importOptions;
+    CLI::App* import = zefa::cli::addImportCommand(app, options, importOptions);
 
     try {
         app.parse(argc, argv);
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
         if (days->parsed()) zefa::cli::runDays(options);
         if (race->parsed()) zefa::cli::runRace(options, raceOptions);
         if (fetch->parsed() && !zefa::cli::runFetch(options, fetchOptions)) return zefa::kExitFailed;
+        if (import->parsed() && !zefa::cli::runImport(options, importOptions)) return zefa::kExitFailed;
     } catch (const zefa::UsageError& e) {
         std::cerr << e.what() << '\n';
         return zefa::kExitUsage;

@@ -14,7 +14,9 @@ namespace zefa {
 namespace {
 
 // Lines of files that hold one record per key, sorted as the store keeps them.
-void addKeyed(FileLines& files, const std::filesystem::path& file, const std::string& record) {
+void addKeyed(FileLines& files, const std::filesystem::path& file, const std::string& record,
+              std::vector<std::string>* masterRecords) {
+    if (masterRecords) masterRecords->push_back(record);
     std::vector<std::string>& lines = files[file];
     lines.push_back(storedLineOf(record));
     sortStoredLines(lines);
@@ -22,8 +24,11 @@ void addKeyed(FileLines& files, const std::filesystem::path& file, const std::st
 
 } // namespace
 
-bool addHorseFiles(FileLines& files, const ProgramFolder& folder, const SampleHorse& horse, const SampleWorld& world) {
-    files[*horseMasterFile(folder, horse.id)] = {storedLineOf(umRecord(horse, world, horse.runs))};
+bool addHorseFiles(FileLines& files, const ProgramFolder& folder, const SampleHorse& horse, const SampleWorld& world,
+                   std::vector<std::string>* masterRecords) {
+    std::string master = umRecord(horse, world, horse.runs);
+    files[*horseMasterFile(folder, horse.id)] = {storedLineOf(master)};
+    if (masterRecords) masterRecords->push_back(std::move(master));
     if (horse.runs.empty()) return false;
     std::vector<std::string>& lines = files[*seiFile(folder, horse.id)];
     for (const std::string& run : horse.runs) keyedReplace(lines, normalised(storedLineOf(run)), kPastRunFileRule);
@@ -39,9 +44,12 @@ void addLocalRaces(FileLines& files, const ProgramFolder& folder, const std::vec
     }
 }
 
-void addPersonMasters(FileLines& files, const ProgramFolder& folder, const SampleWorld& world, int year, SampleRandom& random) {
-    for (const SamplePerson& jockey : world.jockeys) addKeyed(files, *jockeyMasterFile(folder, jockey.code), ksRecord(jockey, world, year, random));
-    for (const SamplePerson& trainer : world.trainers) addKeyed(files, *trainerMasterFile(folder, trainer.code), chRecord(trainer, year, random));
+void addPersonMasters(FileLines& files, const ProgramFolder& folder, const SampleWorld& world, int year, SampleRandom& random,
+                      std::vector<std::string>* masterRecords) {
+    for (const SamplePerson& jockey : world.jockeys)
+        addKeyed(files, *jockeyMasterFile(folder, jockey.code), ksRecord(jockey, world, year, random), masterRecords);
+    for (const SamplePerson& trainer : world.trainers)
+        addKeyed(files, *trainerMasterFile(folder, trainer.code), chRecord(trainer, year, random), masterRecords);
 }
 
 void saveAll(const FileLines& files) {

@@ -8,6 +8,7 @@
 #include "sample/SampleArchive.h"
 #include "sample/SampleCard.h"
 #include "sample/SampleFeed.h"
+#include "sample/SampleMasterFeed.h"
 #include "jvdata/FixedText.h"
 #include "jvdata/RaceRecord.h"
 #include "store/ChangeFiles.h"
@@ -138,6 +139,8 @@ SampleSummary makeSample(const SampleOptions& options) {
     const std::vector<DateTime> dates = raceDates(options.end, options.days);
     if (dates.empty()) return summary;
     HorsePopulation population(world, dates.front());
+    std::vector<std::string> masters; // kept only for the feed
+    std::vector<std::string>* const feedMasters = options.feed ? &masters : nullptr;
     // Each day is saved when it is done, with the files of the horses that retire after it.
     for (size_t d = 0; d < dates.size(); ++d) {
         const bool last = d + 1 == dates.size();
@@ -154,8 +157,8 @@ SampleSummary makeSample(const SampleOptions& options) {
         for (auto& [file, lines] : day.perRace) saved[files.file(file)] = std::move(lines);
         for (auto& [venue, grid] : day.grids) saved[files.runnerFile(venue)] = std::move(grid);
         addLocalRaces(saved, folder, earlier.localRaces);
-        for (const SampleHorse& horse : population.retire(dates[d], last)) summary.horseFiles += addHorseFiles(saved, folder, horse, world);
-        if (last) addPersonMasters(saved, folder, world, options.end.year, random);
+        for (const SampleHorse& horse : population.retire(dates[d], last)) summary.horseFiles += addHorseFiles(saved, folder, horse, world, feedMasters);
+        if (last) addPersonMasters(saved, folder, world, options.end.year, random, feedMasters);
         saveAll(saved);
         if (last) day.records.push_back(delayOneRace(files, races));
         if (options.feed) {
@@ -172,6 +175,8 @@ SampleSummary makeSample(const SampleOptions& options) {
         summary.days.push_back(files.dayBaseName());
         summary.races += int(races.size());
     }
+    // The feed's masters: every horse, jockey and trainer as the program folder keeps them at the end.
+    if (options.feed) writeMasterFeedFile(*options.feed, addDays(atHour(dates.front(), 0), -1), masters);
     return summary;
 }
 

@@ -21,6 +21,10 @@ std::optional<int> runnerGridLine(int race, int horse);
 // A grid of blank lines.
 std::vector<std::string> blankRunnerGrid();
 
+// Puts a runner's SE line (race number at 26..27, horse number at 29..30) into its slot of the
+// grid's lines; a grid cut short is first made whole. False for a runner without a slot.
+bool placeRunner(std::vector<std::string>& lines, std::string_view line);
+
 // Puts a runner's SE line (race number at 26..27, horse number at 29..30) into its slot and saves
 // the grid. A missing file is made first when `createWhenMissing`, else nothing is written.
 // Returns false when nothing was written (no such file, or a runner without a slot).

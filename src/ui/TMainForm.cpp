@@ -3,6 +3,7 @@
 #include "app/CommandBoundary.h"
 #include "app/DayLoad.h"
 #include "app/DaySelector.h"
+#include "app/ImportCommands.h"
 #include "app/MenuCommands.h"
 #include "app/RaceDisplay.h"
 #include "app/ScreenFit.h"
@@ -24,6 +25,7 @@
 #include "ui/ResultsPageView.h"
 #include "ui/TAboutBox.h"
 #include "ui/TCourseForm.h"
+#include "ui/TGetDataForm.h"
 #include "ui/TKaimeSetInputForm.h"
 
 #include <QActionGroup>
@@ -147,7 +149,8 @@ QWidget* TMainForm::buildToolBar() {
     commands->addWidget(toggle);
 
     auto* jvData = button("JVデータ取得");
-    connect(jvData, &QToolButton::clicked, this, [this] { notYetAvailable(session_, "JVデータ取得"); });
+    jvData->setObjectName("JVBtn");
+    connect(jvData, &QToolButton::clicked, this, [this] { openImportWindow(); });
     commands->addWidget(jvData);
     auto* version = button("ﾊﾞｰｼﾞｮﾝ情報");
     connect(version, &QToolButton::clicked, this, [this] { TAboutBox(this).exec(); });
@@ -399,6 +402,14 @@ void TMainForm::runFetch(void (*command)(Session&)) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     run(command);
     QApplication::restoreOverrideCursor();
+}
+
+void TMainForm::openImportWindow() {
+    TGetDataForm(session_, this).exec();
+    getDataFormClose(session_);
+    DatList->clear();
+    PageControl1->hide();
+    refreshDayList();
 }
 
 void TMainForm::refreshDayList() {

@@ -59,6 +59,8 @@ private:
     QAction* addCommand(QMenu* menu, std::string_view caption, void (*command)(Session&));
     QAction* addNotYet(QMenu* menu, std::string_view caption);
     void refreshDayList();
+    // "JVデータ取得": the import window, modal; on closing the day list is built anew.
+    void openImportWindow();
     void loadDay(const QString& day);
     void refreshRaceList();
     void refreshMenuChecks();
