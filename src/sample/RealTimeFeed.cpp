@@ -19,6 +19,9 @@ namespace zefa {
 namespace {
 
 constexpr std::string_view kMorningAnnounced = "0930";
+// The morning odds fetch runs at 09:45 by default: no latest odds are announced before it, so that
+// fetch still finds the morning odds.
+constexpr std::string_view kMorningFetched = "0945";
 // The latest odds are announced these minutes before post, and have come this share of the way
 // from the morning odds to the final ones: share = 1 - minutes before post / kDriftMinutes.
 constexpr int kLatestOddsBeforePost[] = {30, 20, 12};
@@ -63,7 +66,7 @@ void writeRaceOdds(const std::filesystem::path& folder, const std::string& race,
     if (final.empty()) return;
     for (const int minutes : kLatestOddsBeforePost) {
         const std::string hhmm = addMinutes(postTime, -minutes);
-        if (!morning || hhmm.empty() || hhmm <= kMorningAnnounced) continue; // the odds drift from the morning's
+        if (!morning || hhmm.empty() || hhmm <= kMorningFetched) continue; // the odds drift from the morning's
         const double share = 1 - minutes / kDriftMinutes;
         snapshot(hhmm, "latest", driftedOdds(*morning, final, share, date.substr(4) + hhmm), '1');
     }

@@ -56,8 +56,8 @@ TEST(SampleDayFetchTest, FetchingTheLiveDayMakesTheCompleteDaysFiles) {
         std::filesystem::remove(data(live, extension));
     std::filesystem::remove(changes(live));
 
-    // At the morning odds' announcement, before the first latest odds of any race.
-    Program morning(live, feed, {2026, 12, 6, 9, 30, 0});
+    // At the morning odds fetch's time, before the first latest odds of any race.
+    Program morning(live, feed, {2026, 12, 6, 9, 45, 0});
     n1A1Click(morning.session);
     Program evening(live, feed, {2026, 12, 6, 23, 0, 0});
     n1O1Click(evening.session);
