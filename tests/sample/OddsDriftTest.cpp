@@ -86,7 +86,10 @@ TEST_F(OddsDriftTest, TheLatestSnapshotsAreValidOddsMovingTowardsTheFinalOnes) {
         for (const auto& file : std::filesystem::directory_iterator(raceFolder))
             if (file.path().filename().string().ends_with("-latest.jvd")) latest.push_back(file.path());
         std::sort(latest.begin(), latest.end());
-        ASSERT_FALSE(latest.empty()) << key;
+        // Only a race whose post comes within 12 minutes of the morning odds fetch (09:45) has none.
+        const std::string post(fieldOf(byRace(DayFile::Races).at(key), RaRecord::PostTime));
+        ASSERT_EQ(latest.empty(), post <= "0957") << key;
+        if (latest.empty()) continue;
         const auto final = finalOf(key);
         std::vector<long long> previous(19, 0);
         for (const auto& file : latest) {
