@@ -14,9 +14,12 @@ namespace {
 
 std::string text(std::string_view cp932) { return toUtf8(trimmed(stripFullWidthSpaces(cp932))); }
 
+// A code or time field as stored; a byte that is not CP932 shows as the replacement mark.
+std::string field(std::string_view record, Field f) { return toUtf8(fieldOf(record, f)); }
+
 nlohmann::json pastRunJson(std::string_view run, std::string_view race) {
-    return {{"date", std::string(fieldOf(run, SeRecord::RaceDate))},
-            {"venue", std::string(fieldOf(run, SeRecord::VenueCode))},
+    return {{"date", field(run, SeRecord::RaceDate)},
+            {"venue", field(run, SeRecord::VenueCode)},
             {"race", fieldNumber(fieldOf(run, SeRecord::RaceNumber))},
             {"race_name", text(fieldOf(race, RaRecord::RaceName))},
             {"finish", fieldNumber(fieldOf(run, SeRecord::FinishPosition))}};
@@ -77,10 +80,10 @@ nlohmann::json raceJson(const Session& session, int raceSlot) {
     }
     nlohmann::json out = {
         {"slot", raceSlot},
-        {"venue", std::string(fieldOf(slot.race, RaRecord::VenueCode))},
+        {"venue", field(slot.race, RaRecord::VenueCode)},
         {"race", fieldNumber(fieldOf(slot.race, RaRecord::RaceNumber))},
         {"name", text(fieldOf(slot.race, RaRecord::RaceName))},
-        {"post_time", std::string(fieldOf(slot.race, RaRecord::PostTime))},
+        {"post_time", field(slot.race, RaRecord::PostTime)},
         {"registered", slot.registeredRunners()},
         {"PositionPattern", analysis.PositionPattern},
         {"MiokuriFlag", analysis.MiokuriFlag},

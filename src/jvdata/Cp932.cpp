@@ -20,28 +20,39 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Returns the converted text, or the offset of the first byte that could not be converted.
-    bool convert(std::string_view in, std::string& out, size_t& badOffset) {
+    // Converts `in` into `out`. At a byte that cannot be converted, `skip(offset)` tells how many
+    // bytes to pass over (having written what stands for them into `out`), or 0 to stop there.
+    // Returns the offset where it stopped, or nullopt when all of `in` was converted.
+    template <class Skip>
+    std::optional<size_t> convert(std::string_view in, std::string& out, Skip skip) {
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         out.assign(in.size() * 2 + 16, '\0');
         char* src = const_cast<char*>(in.data());
         size_t srcLeft = in.size();
-        char* dst = out.data();
-        size_t dstLeft = out.size();
+        size_t used = 0;
         while (srcLeft > 0) {
-            if (iconv(handle_, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1)) break;
-            if (errno == E2BIG) {
-                const size_t used = out.size() - dstLeft;
+            char* dst = out.data() + used;
+            size_t dstLeft = out.size() - used;
+            const size_t result = iconv(handle_, &src, &srcLeft, &dst, &dstLeft);
+            const int error = errno;
+            used = out.size() - dstLeft;
+            if (result != static_cast<size_t>(-1)) break;
+            if (error == E2BIG) {
                 out.resize(out.size() * 2);
-                dst = out.data() + used;
-                dstLeft = out.size() - used;
                 continue;
             }
-            badOffset = in.size() - srcLeft;
-            return false;
+            out.resize(used);
+            const size_t offset = in.size() - srcLeft;
+            const size_t skipped = std::min(skip(offset, out), srcLeft);
+            if (skipped == 0) return offset;
+            src += skipped;
+            srcLeft -= skipped;
+            used = out.size();
+            out.resize(std::max(out.size() * 2, used + srcLeft * 2 + 16));
+            iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         }
-        out.resize(out.size() - dstLeft);
-        return true;
+        out.resize(used);
+        return std::nullopt;
     }
 
 private:
@@ -52,27 +63,44 @@ bool isAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool isTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
+Converter& fromCp932() {
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter;
+}
+
 } // namespace
 
 std::string toUtf8(std::string_view cp932) {
     if (isAscii(cp932)) return std::string(cp932);
-    thread_local Converter converter("UTF-8", "CP932");
     std::string out;
-    size_t bad = 0;
-    if (!converter.convert(cp932, out, bad))
-        throw Error("CP932の文字ではないバイトがあります（" + std::to_string(bad + 1) + "バイト目）");
+    // A lead and a trail byte that name no character are one unknown character; any other
+    // unknown byte stands alone.
+    fromCp932().convert(cp932, out, [&](size_t offset, std::string& converted) -> size_t {
+        converted += kNotCp932Mark;
+        const bool pair = offset + 1 < cp932.size() && isLeadByte(static_cast<unsigned char>(cp932[offset])) &&
+                          isTrailByte(static_cast<unsigned char>(cp932[offset + 1]));
+        return pair ? 2 : 1;
+    });
     return out;
+}
+
+std::optional<size_t> firstNonCp932Byte(std::string_view cp932) {
+    if (isAscii(cp932)) return std::nullopt;
+    std::string out;
+    return fromCp932().convert(cp932, out, [](size_t, std::string&) -> size_t { return 0; });
 }
 
 std::string toCp932(std::string_view utf8) {
     if (isAscii(utf8)) return std::string(utf8);
     thread_local Converter converter("CP932", "UTF-8");
     std::string out;
-    size_t bad = 0;
-    if (!converter.convert(utf8, out, bad)) {
-        size_t end = bad + 1;
+    if (const auto bad = converter.convert(utf8, out, [](size_t, std::string&) -> size_t { return 0; })) {
+        size_t end = *bad + 1;
         while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
-        throw Error("CP932で書けない文字があります：「" + std::string(utf8.substr(bad, end - bad)) + "」");
+        throw Error("CP932で書けない文字があります：「" + std::string(utf8.substr(*bad, end - *bad)) + "」");
     }
     return out;
 }

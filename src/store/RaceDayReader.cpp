@@ -48,6 +48,7 @@ const RecordBytes* RaceDayReader::records(const std::filesystem::path& file, Rec
         } catch (const Error& error) {
             problems_.push_back(error.what());
         }
+        if (read && !firstNonCp932_) firstNonCp932_ = firstNonCp932Record(*read, file);
         found = files_.emplace(file.native(), std::move(read)).first;
     }
     return found->second ? &*found->second : nullptr;

@@ -16,6 +16,7 @@ const std::optional<RecordBytes>& DayOddsFiles::records(size_t file) {
         const DayFileRow& row = dayFileRow(kOddsFiles[file]);
         try {
             loaded.records = readRecordBytes(files_.file(row.file), row.kind);
+            if (loaded.records && !firstNonCp932_) firstNonCp932_ = firstNonCp932Record(*loaded.records, files_.file(row.file));
         } catch (const Error& error) {
             loaded.error = error.what();
         }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace zefa {
 namespace {
 
@@ -21,14 +23,34 @@ TEST(Cp932, AsciiPassesUnchanged) {
     EXPECT_EQ(toCp932(""), "");
 }
 
-TEST(Cp932, BytesThatAreNotCp932AreAClearError) {
-    try {
-        toUtf8(std::string("ab\x83", 3)); // a lead byte without its trail byte
-        FAIL() << "expected an error";
-    } catch (const Error& e) {
-        EXPECT_NE(std::string(e.what()).find("3バイト目"), std::string::npos) << e.what();
+TEST(Cp932, BytesThatAreNotCp932ShowAsTheReplacementMark) {
+    struct Case {
+        std::string cp932;
+        std::string utf8;
+        std::optional<size_t> firstBad;
+    };
+    const Case cases[] = {
+        {std::string("ab\x83", 3), "ab〓", 2},                   // a lead byte without its trail byte
+        {"\xa0\xfd", "〓〓", 0},                                  // bytes CP932 never uses
+        {"\x85\x40X", "〓X", 0},                                 // a lead and a trail byte that name no character
+        {"\x83\x5b\x80\x83\x74", "ゼ〓フ", 2},                 // good text on both sides of a bad byte
+        {"\x81\x20\x83\x74", "〓 フ", 0},                        // a lead byte before a byte that cannot trail
+        {"\xb1\x83\x5b", "ｱゼ", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(toUtf8(c.cp932), c.utf8) << c.utf8;
+        EXPECT_EQ(firstNonCp932Byte(c.cp932), c.firstBad) << c.utf8;
     }
-    EXPECT_THROW(toUtf8("\xa0\xfd"), Error);
+}
+
+TEST(Cp932, LongTextWithManyBadBytesConvertsWhole) {
+    std::string cp932;
+    std::string expected;
+    for (int i = 0; i < 5000; ++i) {
+        cp932 += "\x83\x5b\xff";
+        expected += "ゼ〓";
+    }
+    EXPECT_EQ(toUtf8(cp932), expected);
 }
 
 TEST(Cp932, CharactersCp932CannotWriteAreAClearError) {
