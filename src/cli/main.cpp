@@ -1,8 +1,8 @@
+#include "app/CommandBoundary.h"
 #include "app/Startup.h"
 #include "cli/CliSession.h"
 #include "cli/DayCommands.h"
 #include "cli/SampleCommand.h"
-#include "jvdata/Error.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
         if (sample->parsed()) zefa::cli::runSample(options, sampleOptions);
         if (days->parsed()) zefa::cli::runDays(options);
         if (race->parsed()) zefa::cli::runRace(options, raceOptions);
-    } catch (const zefa::Error& e) {
-        std::cerr << e.what() << '\n';
+    } catch (...) {
+        std::cerr << zefa::currentExceptionMessage() << '\n';
         return 1;
     }
     return 0;

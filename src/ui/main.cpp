@@ -1,10 +1,11 @@
 #include "acquire/FeedJvLink.h"
+#include "app/CommandBoundary.h"
 #include "app/ProgramHome.h"
 #include "app/Registry.h"
 #include "app/Session.h"
 #include "app/Startup.h"
 #include "jvdata/Clock.h"
-#include "jvdata/Error.h"
+#include "ui/GuardedApplication.h"
 #include "ui/QtText.h"
 #include "ui/QtUserPort.h"
 #include "ui/TMainForm.h"
@@ -33,12 +34,12 @@ bool wantsScreenshot(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int runProgram(int argc, char** argv) {
     // A screenshot, or a machine without a display, renders without a window system.
     const bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
     if ((wantsScreenshot(argc, argv) || noDisplay) && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    QApplication application(argc, argv);
+    zefa::GuardedApplication application(argc, argv);
     QApplication::setApplicationName("zefa");
     QApplication::setApplicationDisplayName(zefa::qtText(zefa::kApplicationTitle));
 
@@ -69,11 +70,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<zefa::TMainForm> window;
     try {
         window = std::make_unique<zefa::TMainForm>(session);
-    } catch (const zefa::Error& e) {
-        QMessageBox::critical(nullptr, zefa::qtText(zefa::kApplicationTitle), zefa::qtText(e.what()));
+    } catch (...) {
+        QMessageBox::critical(nullptr, zefa::qtText(zefa::kApplicationTitle), zefa::qtText(zefa::currentExceptionMessage()));
         return EXIT_FAILURE;
     }
     port.attach(window.get(), [&](const std::string& text) { window->showStatus(text); });
+    application.reportTo(&port);
     if (parser.isSet("admin")) window->offerAdminMenu();
     window->show();
     if (parser.isSet("day")) {
@@ -96,4 +98,14 @@ int main(int argc, char** argv) {
         });
     }
     return QApplication::exec();
+}
+
+int main(int argc, char** argv) {
+    // Whatever escapes the windows' own boundaries ends the program with its message, not an abort.
+    try {
+        return runProgram(argc, argv);
+    } catch (...) {
+        std::cerr << zefa::currentExceptionMessage() << std::endl;
+        return EXIT_FAILURE;
+    }
 }
