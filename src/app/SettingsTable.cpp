@@ -102,7 +102,6 @@ constexpr RangeRow kRanges[] = {
     {AutoRdataGet, {5, 59}},
     {DefaultAmount, {100, 999999}},
     {HaibunSet, {0, 3}},
-    {KaimeModeSelected, {-1, 4}}, // -1 and 4 stand for every value that checks no mode item
     {Keshi2CK, {0, 4}}, {KeshiNin, {0, 4}}, {MiokuriTosu, {0, 4}},
     {TanMiokuri1, kExpectedReturn}, {TanMiokuri2, kExpectedReturn}, {FukMiokuri1, kExpectedReturn},
     {WRMiokuri1, kExpectedReturn}, {URMiokuri1, kExpectedReturn}, {WDMiokuri1, kExpectedReturn},

@@ -110,8 +110,6 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheNearerEnd) {
         {Setting::DefaultAmount, "[KaimeSet]\r\nDefaultAmount=-100", 100},
         {Setting::DefaultAmount, "[KaimeSet]\r\nDefaultAmount=2000000000", 999999},
         {Setting::HaibunSet, "[KaimeSet]\r\nHaibunSet=9", 3},
-        {Setting::KaimeModeSelected, "[KaimeMode]\r\nSelected=7", 4},   // still checks no mode item
-        {Setting::KaimeModeSelected, "[KaimeMode]\r\nSelected=-9", -1},
         {Setting::Keshi2CK, "[Option]\r\nKeshi2CK=-1", 0},
         {Setting::JikuChange, "[Option]\r\nJikuChange=12", 8},
         {Setting::SRTMiokuri1, "[Option]\r\nSRTMiokuri1=-2147483648", 0},
