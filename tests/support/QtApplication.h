@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QApplication>
+#include "ui/GuardedApplication.h"
 
 namespace zefa::test {
 
-// The one application object of the widget tests, made on first use.
-inline QApplication& application() {
+// The one application object of the widget tests, made on first use: the desktop program's own.
+inline GuardedApplication& application() {
     static int argc = 1;
     static char name[] = "ui_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
+    static GuardedApplication* app = new GuardedApplication(argc, argv);
     return *app;
 }
 
