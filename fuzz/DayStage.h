@@ -12,11 +12,14 @@
 #include "app/Session.h"
 #include "jvdata/Clock.h"
 #include "jvdata/Error.h"
+#include "jvdata/RaceRecord.h"
+#include "jvdata/RecordView.h"
 #include "sample/SampleData.h"
 #include "store/RecordFile.h"
 #include "store/WholeFile.h"
 
 #include <memory>
+#include <set>
 
 namespace zefa::fuzz {
 
@@ -32,7 +35,20 @@ public:
           session_(std::make_unique<Session>(ProgramFolder(home_), jvLink_, port_, clock_, registry_)) {
         const auto raceFile = dayFile(".jvRA");
         const auto records = readRecordBytes(raceFile, RecordKind::RA);
-        lay(raceFile, records->bytes().substr(0, records->recordSize() * size_t(races)));
+        std::set<std::string, std::less<>> kept;
+        for (int k = 0; k < races; ++k) kept.emplace(fieldOf((*records)[size_t(k)], RaceRecordView::RaceKey));
+        // Every file of the day keeps only the records of those races, so that a load is quick.
+        for (const DayFileRow& row : kDayFiles) {
+            const auto file = dayFile(row.extension);
+            const auto all = readRecordBytes(file, row.kind);
+            if (!all) continue;
+            std::string bytes;
+            for (size_t i = 0; i < all->size(); ++i) {
+                const bool ofAKeptRace = row.kind == RecordKind::Yoz ? int(i) < races : kept.contains(fieldOf((*all)[i], RaceRecordView::RaceKey));
+                if (ofAKeptRace) bytes += (*all)[i];
+            }
+            lay(file, bytes);
+        }
     }
 
     const std::string& day() const { return made_.days.front(); }
