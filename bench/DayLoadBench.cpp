@@ -6,6 +6,7 @@
 #include "app/Session.h"
 #include "UnseenUser.h"
 #include "jvdata/Clock.h"
+#include "jvdata/Cp932.h"
 #include "jvdata/DateTime.h"
 #include "jvdata/SeRecord.h"
 #include "sample/SampleData.h"
@@ -76,9 +77,18 @@ int main() {
         for (const auto& file : files) bytes += zefa::readFileIfExists(file)->size();
     const double plain = seconds(Clock::now() - start) / loads;
 
+    // The same reads with the load's look for bytes that are not CP932.
+    size_t notCp932 = 0;
+    start = Clock::now();
+    for (int i = 0; i < loads; ++i)
+        for (const auto& file : files) notCp932 += zefa::firstNonCp932Byte(*zefa::readFileIfExists(file)).has_value();
+    const double checked = seconds(Clock::now() - start) / loads;
+
     std::printf("day load of %s (%zu races, %s build of the core)\n", day.c_str(), session.raceList.size(), ZEFA_BUILD_TYPE);
     std::printf("  day load:    %7.1f ms\n", load * 1000);
     std::printf("  plain reads: %7.1f ms (%zu files, %.1f MB)\n", plain * 1000, files.size(), double(bytes) / loads / 1e6);
     std::printf("  ratio:       %7.2f\n", load / plain);
+    std::printf("  reads with the CP932 check: %7.1f ms (%zu files with bytes that are not CP932)\n", checked * 1000,
+                notCp932 / loads);
     std::filesystem::remove_all(root);
 }

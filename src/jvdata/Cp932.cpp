@@ -3,6 +3,7 @@
 #include "jvdata/Error.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cerrno>
 #include <iconv.h>
 
@@ -71,6 +72,34 @@ Converter& fromCp932() {
     return converter;
 }
 
+// Which single bytes and which lead-and-trail pairs are CP932 characters, asked of iconv once:
+// the encoding has no state, so a text is CP932 exactly when each of its characters is.
+struct CharacterTable {
+    std::bitset<256> single;
+    std::bitset<65536> pair;
+};
+
+const CharacterTable& characterTable() {
+    static const CharacterTable table = [] {
+        CharacterTable t;
+        std::string out;
+        const auto converts = [&](std::string_view bytes) {
+            return !fromCp932().convert(bytes, out, [](size_t, std::string&) -> size_t { return 0; });
+        };
+        for (int c = 0; c < 256; ++c) {
+            const char one[] = {char(c)};
+            t.single[size_t(c)] = converts({one, 1});
+            if (!isLeadByte(static_cast<unsigned char>(c))) continue;
+            for (int trail = 0; trail < 256; ++trail) {
+                const char two[] = {char(c), char(trail)};
+                t.pair[size_t(c << 8 | trail)] = isTrailByte(static_cast<unsigned char>(trail)) && converts({two, 2});
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
 
 std::string toUtf8(std::string_view cp932) {
@@ -89,8 +118,18 @@ std::string toUtf8(std::string_view cp932) {
 
 std::optional<size_t> firstNonCp932Byte(std::string_view cp932) {
     if (isAscii(cp932)) return std::nullopt;
-    std::string out;
-    return fromCp932().convert(cp932, out, [](size_t, std::string&) -> size_t { return 0; });
+    const CharacterTable& table = characterTable();
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(cp932[i]); };
+    for (size_t i = 0; i < cp932.size();) {
+        if (table.single[byte(i)]) {
+            ++i;
+        } else if (i + 1 < cp932.size() && table.pair[size_t(byte(i) << 8 | byte(i + 1))]) {
+            i += 2;
+        } else {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string toCp932(std::string_view utf8) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
 #include <optional>
+#include <random>
 
 namespace zefa {
 namespace {
@@ -40,6 +42,34 @@ TEST(Cp932, BytesThatAreNotCp932ShowAsTheReplacementMark) {
     for (const Case& c : cases) {
         EXPECT_EQ(toUtf8(c.cp932), c.utf8) << c.utf8;
         EXPECT_EQ(firstNonCp932Byte(c.cp932), c.firstBad) << c.utf8;
+    }
+}
+
+// The literal way: iconv over the whole text, stopping at the first byte it cannot convert.
+std::optional<size_t> firstByteIconvRefuses(std::string_view text) {
+    const iconv_t handle = iconv_open("UTF-8", "CP932");
+    std::string out(text.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    char* put = out.data();
+    size_t outLeft = out.size();
+    const bool whole = iconv(handle, &in, &inLeft, &put, &outLeft) != size_t(-1);
+    iconv_close(handle);
+    return whole ? std::nullopt : std::optional<size_t>(text.size() - inLeft);
+}
+
+TEST(Cp932, TheCharacterTableFindsTheSameFirstBadByteAsIconvOverTheWholeText) {
+    // Every single byte and every pair after a valid character, then random texts rich in lead bytes.
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) {
+            const std::string text = std::string("\x83\x5b") + char(a) + char(b);
+            ASSERT_EQ(firstNonCp932Byte(text), firstByteIconvRefuses(text)) << a << " " << b;
+        }
+    std::mt19937 random(7);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text(size_t(random() % 12), ' ');
+        for (char& c : text) c = char(random() % 3 == 0 ? 0x81 + random() % 0x1F : random() % 256);
+        ASSERT_EQ(firstNonCp932Byte(text), firstByteIconvRefuses(text)) << n;
     }
 }
 
