@@ -9,6 +9,7 @@
 #include "CpuTime.h"
 #include "UnseenUser.h"
 #include "jvdata/Clock.h"
+#include "jvdata/Cp932.h"
 #include "jvdata/DateTime.h"
 #include "jvdata/SeRecord.h"
 #include "sample/SampleData.h"
@@ -114,5 +115,14 @@ int main() {
     std::printf("  day load:                %7.2f ms\n", load * 1000);
     std::printf("  baseline, plain reads:   %7.2f ms (%zu files, %.1f MB)\n", plain * 1000, files.size(), double(bytes) / 1e6);
     std::printf("  day load / plain reads:  %7.2f (aim: at most 2)\n", load / plain);
+    // The same files read whole with the load's look for bytes that are not CP932.
+    size_t notCp932 = 0;
+    const auto [checked, unused] = medianTimes(
+        [&] {
+            notCp932 = 0;
+            for (const auto& file : files) notCp932 += zefa::firstNonCp932Byte(*zefa::readFileIfExists(file)).has_value();
+        },
+        [] {});
+    std::printf("  reads with the CP932 check: %7.2f ms (%zu files with bytes that are not CP932)\n", checked * 1000, notCp932);
     std::filesystem::remove_all(root);
 }

@@ -1,5 +1,6 @@
 #include "app/DayLoad.h"
 
+#include "acquire/ErrorLog.h"
 #include "analysis/Development.h"
 #include "app/AnalysisCommands.h"
 #include "app/AxisCommands.h"
@@ -111,7 +112,7 @@ void readPastRaces(Session& session, RaceDayReader& reader, LoadProgress& progre
 
 // The odds of every race from one read of each odds file, then elimination, axis and partners.
 // An odds file that cannot be read is noted once; the races go on without its odds.
-void analyseDay(Session& session, std::vector<std::string>& problems) {
+void analyseDay(Session& session, std::vector<std::string>& problems, std::optional<std::string>& nonCp932) {
     DayOddsFiles odds(*session.dayFiles, session.store);
     for (int k = 0; k < kRaceSlots; ++k) {
         session.analysisSlot = k;
@@ -121,6 +122,7 @@ void analyseDay(Session& session, std::vector<std::string>& problems) {
             if (std::find(problems.begin(), problems.end(), error.what()) == problems.end()) problems.push_back(error.what());
         }
     }
+    if (!nonCp932) nonCp932 = odds.firstNonCp932();
     markEliminationCriteria(session);
     keshiBtnClick(session);
     forEveryRaceSlot(session, jikuHimoBtnClick);
@@ -168,6 +170,17 @@ void startLiveAcquisition(Session& session) {
     kaisaiReadBtnClick(session);
 }
 
+// Text that is not CP932 shows as marks; the first such record of the load goes into the error log
+// so that the user can find it.
+void logNonCp932(Session& session, const std::optional<std::string>& nonCp932, std::vector<std::string>& problems) {
+    if (!nonCp932) return;
+    try {
+        appendErrorLine(session.folder.errorLog(), session.clock.now(), *nonCp932);
+    } catch (const Error& error) {
+        problems.push_back(error.what());
+    }
+}
+
 void reportProblems(UserPort& port, const std::vector<std::string>& problems) {
     if (problems.empty()) return;
     std::string text = "次のデータを読み込めませんでした。";
@@ -184,12 +197,14 @@ void dateComboChange(Session& session) {
     iniBtnClick(session);
 
     session.dayFiles.emplace(session.folder, day);
-    if (!std::filesystem::exists(session.dayFiles->file(DayFile::Races))) {
+    std::error_code unknown; // a name that cannot be looked up is read, and the reading names the fault
+    if (!std::filesystem::exists(session.dayFiles->file(DayFile::Races), unknown) && !unknown) {
         session.port.beep();
         session.port.information("データ作成が未完了のようです。");
         return;
     }
     std::vector<std::string> problems;
+    std::optional<std::string> nonCp932;
     {
         LoadProgress progress(session.port, kGaugeMaximum, day);
         progress.step(toCp932("内部データ初期化中"));
@@ -198,7 +213,8 @@ void dateComboChange(Session& session) {
         readDayRecords(session, reader, progress);
         readPastRaces(session, reader, progress);
         problems = reader.problems();
-        analyseDay(session, problems);
+        nonCp932 = reader.firstNonCp932();
+        analyseDay(session, problems, nonCp932);
         progress.finish();
         flagLastFourRaces(session.store, session.analyses);
     }
@@ -208,6 +224,7 @@ void dateComboChange(Session& session) {
     session.resultIntervalMinutes = session.settings.readInt(Setting::AutoRdataGet);
     session.liveDay = isLive(session);
     if (session.liveDay) startLiveAcquisition(session);
+    logNonCp932(session, nonCp932, problems);
     reportProblems(session.port, problems);
     if (!session.raceList.empty()) datListClick(session, 0);
 }

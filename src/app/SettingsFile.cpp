@@ -6,6 +6,7 @@
 #include "store/IniText.h"
 #include "store/WholeFile.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 
@@ -73,9 +74,9 @@ int SettingsFile::readInt(Setting setting, int number) const {
     const SettingRow& row = settingRow(setting);
     assert(row.type != SettingType::String);
     const auto stored = load().value(row.section, keyOf(row, number));
-    if (stored)
-        if (const auto value = parseSettingInt(*stored)) return *value;
-    return parseSettingInt(defaultText(row)).value_or(0);
+    const auto value = stored ? parseSettingInt(*stored) : std::nullopt;
+    const SettingRange range = settingRange(setting);
+    return std::clamp(value ? *value : parseSettingInt(defaultText(row)).value_or(0), range.lowest, range.highest);
 }
 
 bool SettingsFile::readBool(Setting setting, int number) const { return readInt(setting, number) != 0; }
@@ -91,11 +92,12 @@ std::optional<std::string> SettingsFile::storedString(Setting setting, int numbe
     const std::string key = keyOf(row, number);
     const auto stored = load().value(row.section, key);
     if (!stored) return std::nullopt;
-    try {
-        return toUtf8(unquotedSetting(*stored));
-    } catch (const Error& e) {
-        throw Error("設定ファイル[" + displayPath(file_) + "]の[" + std::string(row.section) + "] " + key + "が読めません：" + e.what());
-    }
+    // Strings name folders and times: a wrong byte is reported rather than shown as a mark.
+    const std::string value = unquotedSetting(*stored);
+    if (const auto bad = firstNonCp932Byte(value))
+        throw Error("設定ファイル[" + displayPath(file_) + "]の[" + std::string(row.section) + "] " + key +
+                    "が読めません：CP932の文字ではないバイトがあります（" + std::to_string(*bad + 1) + "バイト目）");
+    return toUtf8(value);
 }
 
 void SettingsFile::write(Setting setting, int number, std::string_view cp932Value) {

@@ -3,6 +3,7 @@
 #include "jvdata/EnumTable.h"
 
 #include <array>
+#include <limits>
 
 namespace zefa {
 namespace {
@@ -80,6 +81,35 @@ constexpr std::array kRows{
     SettingRow{KenshoPeriod, "Kensho", "period", Int, "1"},
 };
 
+struct RangeRow {
+    Setting setting;
+    SettingRange range;
+};
+
+// Ranges of the options window where it has them; list indices by their lists; window places
+// within what a screen could show.
+constexpr SettingRange kPlace{-32768, 32767}, kSize{0, 32767};
+constexpr SettingRange kExpectedReturn{0, 100000}; // percent
+constexpr RangeRow kRanges[] = {
+    {LocateTop, kPlace}, {LocateLeft, kPlace}, {LocateWidth, kSize}, {LocateHeight, kSize},
+    {KishuTop, kPlace}, {KishuLeft, kPlace}, {KishuWidth, kSize}, {KishuHeight, kSize},
+    {ChokTop, kPlace}, {ChokLeft, kPlace}, {ChokWidth, kSize}, {ChokHeight, kSize},
+    {UmaTop, kPlace}, {UmaLeft, kPlace}, {UmaWidth, kSize}, {UmaHeight, kSize},
+    {OzGetTimeFormTop, kPlace}, {OzGetTimeFormLeft, kPlace}, {CourseFormTop, kPlace}, {CourseFormLeft, kPlace},
+    {CSVKenshoFormTop, kPlace}, {CSVKenshoFormLeft, kPlace}, {CSVKenshoFormWidth, kSize}, {CSVKenshoFormHeight, kSize},
+    {CSVOutFormTop, kPlace}, {CSVOutFormLeft, kPlace},
+    {AutoOzGet, {3, 59}},
+    {AutoRdataGet, {5, 59}},
+    {DefaultAmount, {100, 999999}},
+    {HaibunSet, {0, 3}},
+    {Keshi2CK, {0, 4}}, {KeshiNin, {0, 4}}, {MiokuriTosu, {0, 4}},
+    {TanMiokuri1, kExpectedReturn}, {TanMiokuri2, kExpectedReturn}, {FukMiokuri1, kExpectedReturn},
+    {WRMiokuri1, kExpectedReturn}, {URMiokuri1, kExpectedReturn}, {WDMiokuri1, kExpectedReturn},
+    {UTMiokuri1, kExpectedReturn}, {SRFMiokuri1, kExpectedReturn}, {SRTMiokuri1, kExpectedReturn},
+    {JikuChange, {0, 8}},
+    {MultiHyokaJiku, {0, 1}},
+};
+
 static_assert(rowsFollowTheEnum(kRows, &SettingRow::setting) && static_cast<size_t>(KenshoPeriod) + 1 == kRows.size(),
               "kRows must list every Setting once, in enum order");
 
@@ -88,5 +118,11 @@ static_assert(rowsFollowTheEnum(kRows, &SettingRow::setting) && static_cast<size
 std::span<const SettingRow> settingsTable() { return kRows; }
 
 const SettingRow& settingRow(Setting setting) { return kRows[static_cast<size_t>(setting)]; }
+
+SettingRange settingRange(Setting setting) {
+    for (const RangeRow& row : kRanges)
+        if (row.setting == setting) return row.range;
+    return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+}
 
 } // namespace zefa

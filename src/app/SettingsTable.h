@@ -55,9 +55,18 @@ struct SettingRow {
     int numbered = 0; // > 0: the key is followed by a number 1 … numbered
 };
 
+// The values a numeric setting may take: a stored value outside them reads as the nearer end.
+struct SettingRange {
+    int lowest;
+    int highest;
+};
+
 // The master table: every section, key, type and default, in one place.
 std::span<const SettingRow> settingsTable();
 
 const SettingRow& settingRow(Setting setting);
+
+// The range of an integer setting; the whole int range for settings that have none of their own.
+SettingRange settingRange(Setting setting);
 
 } // namespace zefa

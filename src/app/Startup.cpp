@@ -10,8 +10,11 @@
 #include "app/UserPort.h"
 #include "bets/DefaultUserRules.h"
 #include "jvdata/Clock.h"
+#include "jvdata/Cp932.h"
 #include "jvdata/Error.h"
 #include "store/SaveJournal.h"
+#include "store/WholeFile.h"
+#include "store/StaleTemporaries.h"
 #include "store/TextLines.h"
 
 #include <array>
@@ -59,9 +62,14 @@ void createFolders(Session& session) {
     }
 }
 
+// Saves killed half-way leave their temporary files; none of them is of use to anybody.
+void removeLeftTemporaries(Session& session) { removeStaleTemporaries(session.folder.root(), programStartTime()); }
+
 void loadUserRules(Session& session) {
     const auto file = session.folder.userRuleFile();
-    if (std::filesystem::exists(file)) {
+    // A name that cannot be looked up (a link loop) is read, so that the reading names the fault.
+    std::error_code unknown;
+    if (std::filesystem::exists(file, unknown) || unknown) {
         session.userRules = loadLines(file);
         return;
     }
@@ -71,6 +79,18 @@ void loadUserRules(Session& session) {
 
 void startLog(Session& session) {
     session.errorLogLines = startErrorLog(session.folder.errorLog(), session.clock.now(), session.folder.root().string());
+}
+
+// A rule line with bytes that are not CP932 shows them as marks; the first one goes into the log.
+void logNonCp932Rule(Session& session) {
+    for (size_t i = 0; i < session.userRules.size(); ++i) {
+        const auto bad = firstNonCp932Byte(session.userRules[i]);
+        if (!bad) continue;
+        appendErrorLine(session.folder.errorLog(), session.clock.now(),
+                        "ファイル[" + displayPath(session.folder.userRuleFile()) + "]の" + std::to_string(i + 1) + "行目の" +
+                            std::to_string(*bad + 1) + "バイト目にCP932の文字ではないバイトがあります。");
+        return;
+    }
 }
 
 void readBetSettings(Session& session) { session.haibunSet = session.settings.readInt(Setting::HaibunSet); }
@@ -89,8 +109,10 @@ constexpr std::array kCreateSteps{
     StartupStep{fillCompanionFolders, false},
     StartupStep{createFolders, true},
     StartupStep{discardInterruptedSave, false},
+    StartupStep{removeLeftTemporaries, false},
     StartupStep{loadUserRules, false},
     StartupStep{startLog, false},
+    StartupStep{logNonCp932Rule, false},
     StartupStep{readBetSettings, false},
     StartupStep{readMenuChecks, false},
     StartupStep{fillDayList, false},

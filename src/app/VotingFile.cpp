@@ -2,6 +2,7 @@
 
 #include "app/Session.h"
 #include "app/UserPort.h"
+#include "jvdata/Cp932.h"
 #include "jvdata/RaceRecord.h"
 #include "jvdata/RecordView.h"
 #include "store/WholeFile.h"
@@ -26,6 +27,7 @@ constexpr std::array<VotingKind, 8> kVotingKinds{{
 }};
 
 constexpr std::string_view kVoteKind = "NORMAL";
+constexpr size_t kDateDigits = 8; // yyyymmdd
 constexpr std::string_view kLineEnd = "\r\n";
 
 // The numbers of a ComboText stand at characters 1-2, 4-5 and 7-8.
@@ -98,10 +100,10 @@ std::vector<std::string> votingLines(const BetList& list, BetType type, std::str
     return lines;
 }
 
-std::string votingFileName(std::string_view raceRecord) {
-    const std::string_view year = fieldOf(raceRecord, RaceRecordView::Year);
-    return std::string(year.substr(std::min<size_t>(2, year.size()))) +
-           std::string(fieldOf(raceRecord, RaceRecordView::MonthDay)) + ".csv";
+std::optional<std::string> votingFileName(std::string_view raceRecord) {
+    const std::string_view date = fieldOf(raceRecord, RaceRecordView::RaceDate);
+    if (date.size() != kDateDigits || date.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    return std::string(date.substr(2)) + ".csv";
 }
 
 void tohyoCSVBtnClick(Session& session, BetType type) {
@@ -115,6 +117,10 @@ void tohyoCSVBtnClick(Session& session, BetType type) {
         return refuse(session, "「ZPC投票プラグイン２」が正常にインストールされていません。再インストールしてください。");
 
     const std::string_view race = session.store.slot(session.selectedRaceSlot).race;
+    const auto fileName = votingFileName(race);
+    if (!fileName)
+        return refuse(session, "レースの日付「" + toUtf8(fieldOf(race, RaceRecordView::RaceDate)) +
+                                   "」が数字8桁ではないので、投票ファイルを作れません。");
     std::string text;
     for (const std::string& line : votingLines(list, type, race)) text += line + std::string(kLineEnd);
 
@@ -122,7 +128,7 @@ void tohyoCSVBtnClick(Session& session, BetType type) {
                               std::string(betTypeRow(type).name) + "]に投票します。実行してよろしいですか？"))
         return;
     const std::filesystem::path csv =
-        std::filesystem::path(plugInFolderText(session)) / kPlugInKaimeFolder / votingFileName(race);
+        std::filesystem::path(plugInFolderText(session)) / kPlugInKaimeFolder / *fileName;
     saveFileWhole(csv, text);
 
     const std::filesystem::path folder = plugInFolderText(session);

@@ -2,6 +2,7 @@
 
 #include "bets/BetList.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,9 @@ bool votedRow(const BetList& list, int row);
 // "20060507,05,11,UMAFUKU,NORMAL,500,03-12,". Date, venue and race come from the race's RA record.
 std::vector<std::string> votingLines(const BetList& list, BetType type, std::string_view raceRecord);
 
-// The CSV file's name from the race's RA record: two-digit year, month and day, "060507.csv".
-std::string votingFileName(std::string_view raceRecord);
+// The CSV file's name from the race's RA record: two-digit year, month and day, "060507.csv";
+// nullopt unless the record's date is eight digits, so that no record makes a path of its own.
+std::optional<std::string> votingFileName(std::string_view raceRecord);
 
 // "ZPC2投票": writes the bets of the list on show into the plug-in's kaime folder, after the user
 // confirmed, and starts the plug-in with that file. Every reason not to is told to the user; a

@@ -2,7 +2,6 @@
 
 #include "bets/UserRules.h"
 #include "jvdata/Cp932.h"
-#include "jvdata/Error.h"
 #include "jvdata/FullWidthText.h"
 #include "jvdata/NumberFormat.h"
 #include "jvdata/RecordView.h"
@@ -14,16 +13,8 @@ namespace {
 
 constexpr int kNumberWidth = 3;
 
-// A loaded rule file is taken as it is, so its bytes may not be CP932: those show as "?".
-std::string screenText(std::string_view cp932) {
-    try {
-        return toUtf8(cp932);
-    } catch (const Error&) {
-        std::string text(cp932);
-        std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }, '?');
-        return text;
-    }
-}
+// A loaded rule file is taken as it is, so its bytes may not be CP932: those show as the mark.
+std::string screenText(std::string_view cp932) { return toUtf8(cp932); }
 
 RuleGridRow gridRow(int number, std::string_view line) {
     RuleGridRow row;

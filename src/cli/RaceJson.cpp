@@ -14,10 +14,13 @@ namespace {
 
 std::string text(std::string_view cp932) { return toUtf8(trimmed(stripFullWidthSpaces(cp932))); }
 
+// A code or time field as stored; a byte that is not CP932 shows as the replacement mark.
+std::string codeText(std::string_view record, Field f) { return toUtf8(fieldOf(record, f)); }
+
 void writePastRun(JsonWriter& json, std::string_view run, std::string_view race) {
     json.beginObject();
-    json.field("date", fieldOf(run, SeRecord::RaceDate));
-    json.field("venue", fieldOf(run, SeRecord::VenueCode));
+    json.field("date", codeText(run, SeRecord::RaceDate));
+    json.field("venue", codeText(run, SeRecord::VenueCode));
     json.field("race", fieldNumber(fieldOf(run, SeRecord::RaceNumber)));
     json.field("race_name", text(fieldOf(race, RaRecord::RaceName)));
     json.field("finish", fieldNumber(fieldOf(run, SeRecord::FinishPosition)));
@@ -102,10 +105,10 @@ void writeRaceJson(JsonWriter& json, const Session& session, int raceSlot) {
     const RaceAnalysis& analysis = session.analyses[size_t(raceSlot)];
     json.beginObject();
     json.field("slot", raceSlot);
-    json.field("venue", fieldOf(slot.race, RaRecord::VenueCode));
+    json.field("venue", codeText(slot.race, RaRecord::VenueCode));
     json.field("race", fieldNumber(fieldOf(slot.race, RaRecord::RaceNumber)));
     json.field("name", text(fieldOf(slot.race, RaRecord::RaceName)));
-    json.field("post_time", fieldOf(slot.race, RaRecord::PostTime));
+    json.field("post_time", codeText(slot.race, RaRecord::PostTime));
     json.field("registered", slot.registeredRunners());
     json.field("PositionPattern", analysis.PositionPattern);
     json.field("MiokuriFlag", analysis.MiokuriFlag);

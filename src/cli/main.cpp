@@ -1,3 +1,4 @@
+#include "app/CommandBoundary.h"
 #include "app/Startup.h"
 #include "app/UsageError.h"
 #include "cli/CliSession.h"
@@ -5,7 +6,6 @@
 #include "cli/FetchCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/SampleCommand.h"
-#include "jvdata/Error.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
     } catch (const zefa::UsageError& e) {
         std::cerr << e.what() << '\n';
         return zefa::kExitUsage;
-    } catch (const zefa::Error& e) {
-        std::cerr << e.what() << '\n';
+    } catch (...) {
+        std::cerr << zefa::currentExceptionMessage() << '\n';
         return zefa::kExitFailed;
     }
     return zefa::kExitDone;

@@ -46,7 +46,7 @@ std::string axisPatternLabel(std::string_view code) {
 std::string announcedClock(std::string_view oddsRecord) {
     const std::string_view hhmm = fieldOf(oddsRecord, kAnnouncedClock);
     if (trimmed(hhmm).empty()) return {};
-    return std::string(hhmm.substr(0, 2)) + ":" + std::string(hhmm.substr(2));
+    return toUtf8(std::string(hhmm.substr(0, 2)) + ":" + std::string(hhmm.substr(2)));
 }
 
 std::string prizes(const RaRecord& race, Block block) {
@@ -123,7 +123,7 @@ RaceHeader raceHeader(const RaceSlotRecords& slot, const RaceAnalysis& analysis,
 
     header.DidLabel = toUtf8(userRuleKey(slot.race, analysis.PositionPattern));
     const std::string rule = ruleText(userRules, slot.race, analysis.PositionPattern);
-    const auto count = [&](int i) { return std::string(fieldOf(rule, {kCountsAt + i, 1})); };
+    const auto count = [&](int i) { return toUtf8(fieldOf(rule, {kCountsAt + i, 1})); };
     header.UserSetFJikuLabel = axisPatternLabel(fieldOf(rule, kAxisPattern));
     std::string* counts[] = {&header.UserSetHup, &header.UserSetHb4, &header.UserSetHrr, &header.UserSetHnn,
                              &header.UserSetFup, &header.UserSetFb4, &header.UserSetFrr, &header.UserSetFnn};

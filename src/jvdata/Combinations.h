@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zefa {
 
@@ -16,7 +17,10 @@ struct Combination {
     std::array<int, kMaxComboSize> values{}; // places past `size` are 0
     int size = 0;
 
-    std::span<const int> numbers() const { return std::span(values).first(static_cast<size_t>(size)); }
+    // A view into this combination; a temporary combination gives a copy, as a view of it would
+    // dangle at the end of the statement.
+    std::span<const int> numbers() const& { return std::span(values).first(static_cast<size_t>(size)); }
+    std::vector<int> numbers() const&& { return {values.begin(), values.begin() + size}; }
 };
 
 // ComboText: every number "%2d", joined by "-": " 3", " 3-12", " 1- 7-15".

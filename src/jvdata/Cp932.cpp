@@ -3,6 +3,7 @@
 #include "jvdata/Error.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cerrno>
 #include <iconv.h>
 #include <vector>
@@ -21,28 +22,39 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Returns the converted text, or the offset of the first byte that could not be converted.
-    bool convert(std::string_view in, std::string& out, size_t& badOffset) {
+    // Converts `in` into `out`. At a byte that cannot be converted, `skip(offset)` tells how many
+    // bytes to pass over (having written what stands for them into `out`), or 0 to stop there.
+    // Returns the offset where it stopped, or nullopt when all of `in` was converted.
+    template <class Skip>
+    std::optional<size_t> convert(std::string_view in, std::string& out, Skip skip) {
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         out.assign(in.size() * 2 + 16, '\0');
         char* src = const_cast<char*>(in.data());
         size_t srcLeft = in.size();
-        char* dst = out.data();
-        size_t dstLeft = out.size();
+        size_t used = 0;
         while (srcLeft > 0) {
-            if (iconv(handle_, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1)) break;
-            if (errno == E2BIG) {
-                const size_t used = out.size() - dstLeft;
+            char* dst = out.data() + used;
+            size_t dstLeft = out.size() - used;
+            const size_t result = iconv(handle_, &src, &srcLeft, &dst, &dstLeft);
+            const int error = errno;
+            used = out.size() - dstLeft;
+            if (result != static_cast<size_t>(-1)) break;
+            if (error == E2BIG) {
                 out.resize(out.size() * 2);
-                dst = out.data() + used;
-                dstLeft = out.size() - used;
                 continue;
             }
-            badOffset = in.size() - srcLeft;
-            return false;
+            out.resize(used);
+            const size_t offset = in.size() - srcLeft;
+            const size_t skipped = std::min(skip(offset, out), srcLeft);
+            if (skipped == 0) return offset;
+            src += skipped;
+            srcLeft -= skipped;
+            used = out.size();
+            out.resize(std::max(out.size() * 2, used + srcLeft * 2 + 16));
+            iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         }
-        out.resize(out.size() - dstLeft);
-        return true;
+        out.resize(used);
+        return std::nullopt;
     }
 
 private:
@@ -53,7 +65,10 @@ bool isAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-Converter& utf8FromCp932() {
+bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool isTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
+Converter& fromCp932() {
     thread_local Converter converter("UTF-8", "CP932");
     return converter;
 }
@@ -84,8 +99,7 @@ private:
     bool known(Code& code, std::string_view character) {
         if (code.length == 0) {
             std::string utf8;
-            size_t bad = 0;
-            const bool one = utf8FromCp932().convert(character, utf8, bad) && !utf8.empty() && utf8.size() <= sizeof code.bytes &&
+            const bool one = !fromCp932().convert(character, utf8, [](size_t, std::string&) -> size_t { return 0; }) && !utf8.empty() && utf8.size() <= sizeof code.bytes &&
                              (static_cast<unsigned char>(utf8[0]) & 0xC0) != 0x80 && utf8Characters(utf8) == 1;
             code.length = one ? static_cast<unsigned char>(utf8.size()) : kNone;
             if (one) std::copy(utf8.begin(), utf8.end(), code.bytes);
@@ -103,6 +117,34 @@ private:
     std::vector<Code> codes_ = std::vector<Code>(256 + 256 * 256); // single bytes, then byte pairs
 };
 
+// Which single bytes and which lead-and-trail pairs are CP932 characters, asked of iconv once:
+// the encoding has no state, so a text is CP932 exactly when each of its characters is.
+struct CharacterTable {
+    std::bitset<256> single;
+    std::bitset<65536> pair;
+};
+
+const CharacterTable& characterTable() {
+    static const CharacterTable table = [] {
+        CharacterTable t;
+        std::string out;
+        const auto converts = [&](std::string_view bytes) {
+            return !fromCp932().convert(bytes, out, [](size_t, std::string&) -> size_t { return 0; });
+        };
+        for (int c = 0; c < 256; ++c) {
+            const char one[] = {char(c)};
+            t.single[size_t(c)] = converts({one, 1});
+            if (!isLeadByte(static_cast<unsigned char>(c))) continue;
+            for (int trail = 0; trail < 256; ++trail) {
+                const char two[] = {char(c), char(trail)};
+                t.pair[size_t(c << 8 | trail)] = isTrailByte(static_cast<unsigned char>(trail)) && converts({two, 2});
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
 
 std::string toUtf8(std::string_view cp932) {
@@ -116,22 +158,42 @@ std::string toUtf8(std::string_view cp932) {
         i += taken;
         if (i == cp932.size()) return out;
     }
-    // A byte that is no character: iconv's own conversion tells where.
-    size_t bad = 0;
-    if (!utf8FromCp932().convert(cp932, out, bad))
-        throw Error("CP932の文字ではないバイトがあります（" + std::to_string(bad + 1) + "バイト目）");
+    // A byte that is no character: iconv converts the whole text, marking each such character.
+    // A lead and a trail byte that name no character are one unknown character; any other
+    // unknown byte stands alone.
+    fromCp932().convert(cp932, out, [&](size_t offset, std::string& converted) -> size_t {
+        converted += kNotCp932Mark;
+        const bool pair = offset + 1 < cp932.size() && isLeadByte(static_cast<unsigned char>(cp932[offset])) &&
+                          isTrailByte(static_cast<unsigned char>(cp932[offset + 1]));
+        return pair ? 2 : 1;
+    });
     return out;
+}
+
+std::optional<size_t> firstNonCp932Byte(std::string_view cp932) {
+    if (isAscii(cp932)) return std::nullopt;
+    const CharacterTable& table = characterTable();
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(cp932[i]); };
+    for (size_t i = 0; i < cp932.size();) {
+        if (table.single[byte(i)]) {
+            ++i;
+        } else if (i + 1 < cp932.size() && table.pair[size_t(byte(i) << 8 | byte(i + 1))]) {
+            i += 2;
+        } else {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string toCp932(std::string_view utf8) {
     if (isAscii(utf8)) return std::string(utf8);
     thread_local Converter converter("CP932", "UTF-8");
     std::string out;
-    size_t bad = 0;
-    if (!converter.convert(utf8, out, bad)) {
-        size_t end = bad + 1;
+    if (const auto bad = converter.convert(utf8, out, [](size_t, std::string&) -> size_t { return 0; })) {
+        size_t end = *bad + 1;
         while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
-        throw Error("CP932で書けない文字があります：「" + std::string(utf8.substr(bad, end - bad)) + "」");
+        throw Error("CP932で書けない文字があります：「" + std::string(utf8.substr(*bad, end - *bad)) + "」");
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "jvdata/RecordKind.h"
 
 #include <cassert>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -41,19 +42,27 @@ struct Block {
 // The number rule of JV-Data fields: leading blanks are skipped, an optional sign follows, then
 // digits up to the end. When another character follows the digits, the value is that of the digits
 // and the sign is ignored; no digits give 0. "  7" is 7, "12 " is 12, "-3" is -3, "----" is 0.
-// Both are inline: the odds analysis calls them for thousands of entries per race.
+// More digits than a long long holds give its largest value. Both are inline: the odds analysis
+// calls them for thousands of entries per race.
 inline long long fieldNumber(std::string_view text) {
-    long long value = 0;
+    constexpr long long kLargest = std::numeric_limits<long long>::max();
+    const auto digitsFrom = [text](size_t& i) {
+        long long value = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            const int digit = text[i] - '0';
+            value = value <= (kLargest - digit) / 10 ? value * 10 + digit : kLargest;
+        }
+        return value;
+    };
     size_t i = 0;
     // Digits alone, the usual field, need none of the rest.
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+    long long value = digitsFrom(i);
     if (i == text.size()) return value;
     i = text.find_first_not_of(' ');
     if (i == std::string_view::npos) return 0;
     bool negative = false;
     if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
-    value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+    value = digitsFrom(i);
     return i == text.size() && negative ? -value : value;
 }
 

@@ -26,7 +26,8 @@ std::string popularityText(int popularity, long long odds, Field f) {
 
 std::string combinationText(BetType type, int ordinal, Field f) {
     std::string text;
-    const auto numbers = combinationAt(type, ordinal).numbers();
+    const Combination combination = combinationAt(type, ordinal);
+    const auto numbers = combination.numbers();
     for (int n : numbers) text += digits(n, f.length / int(numbers.size()));
     return text;
 }

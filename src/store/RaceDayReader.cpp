@@ -48,6 +48,7 @@ const RecordBytes* RaceDayReader::records(const std::filesystem::path& file, Rec
         } catch (const Error& error) {
             problems_.push_back(error.what());
         }
+        if (held && !firstNonCp932_) firstNonCp932_ = firstNonCp932Record(*held, file);
         found = files_.emplace(file.native(), held).first;
     }
     return found->second;

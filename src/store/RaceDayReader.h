@@ -40,6 +40,8 @@ public:
 
     // What could not be read, one UTF-8 message per file or race, in the order met.
     const std::vector<std::string>& problems() const { return problems_; }
+    // The first record of the load that holds a byte that is not CP932, as a message; nullopt: none.
+    const std::optional<std::string>& firstNonCp932() const { return firstNonCp932_; }
 
 private:
     // The records of a file, or nothing when it is missing; read once per reader.
@@ -55,6 +57,7 @@ private:
 
     std::unordered_map<std::string, const RecordBytes*> pastRaceFiles_; // by date and venue
     std::vector<std::string> problems_;
+    std::optional<std::string> firstNonCp932_;
 };
 
 } // namespace zefa

@@ -19,6 +19,7 @@ const RecordBytes* DayOddsFiles::records(size_t file) {
         try {
             if (auto read = readRecordBytes(files_.file(row.file), row.kind))
                 loaded.records = store_ ? &store_->hold(std::move(*read)) : &loaded.own.emplace(std::move(*read));
+            if (loaded.records && !firstNonCp932_) firstNonCp932_ = firstNonCp932Record(*loaded.records, files_.file(row.file));
         } catch (const Error& error) {
             loaded.error = error.what();
         }

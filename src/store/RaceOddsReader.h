@@ -27,6 +27,9 @@ public:
     // at every later use too); the slot is then left as it was.
     void readRace(RaceSlotRecords& slot);
 
+    // The first record of the files read so far that holds a byte that is not CP932, as a message.
+    const std::optional<std::string>& firstNonCp932() const { return firstNonCp932_; }
+
 private:
     struct Loaded {
         bool read = false;
@@ -39,6 +42,7 @@ private:
     const DayFileSet& files_;
     RaceDayStore* store_ = nullptr;
     std::array<Loaded, kOddsFileCount> loaded_;
+    std::optional<std::string> firstNonCp932_;
 };
 
 // The race's odds records of one slot, the files read afresh.

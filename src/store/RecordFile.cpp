@@ -1,5 +1,6 @@
 #include "store/RecordFile.h"
 
+#include "jvdata/Cp932.h"
 #include "jvdata/Error.h"
 #include "jvdata/RecordView.h"
 #include "jvdata/RaceRecord.h"
@@ -15,6 +16,13 @@ RecordBytes::RecordBytes(std::string bytes, const std::filesystem::path& file, R
     for (size_t i = 0; i < size(); ++i)
         if (!(*this)[i].ends_with("\r\n"))
             throw Error("ファイル[" + displayPath(file) + "]の" + std::to_string(i + 1) + "番目のレコードがCR LFで終わっていません。");
+}
+
+std::optional<std::string> firstNonCp932Record(const RecordBytes& records, const std::filesystem::path& file) {
+    const auto bad = firstNonCp932Byte(records.bytes());
+    if (!bad) return std::nullopt;
+    return "ファイル[" + displayPath(file) + "]の" + std::to_string(*bad / records.recordSize() + 1) + "番目のレコードの" +
+           std::to_string(*bad % records.recordSize() + 1) + "バイト目にCP932の文字ではないバイトがあります。";
 }
 
 std::optional<RecordBytes> readRecordBytes(const std::filesystem::path& file, RecordKind kind) {

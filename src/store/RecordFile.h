@@ -22,11 +22,17 @@ public:
 
     size_t size() const { return bytes_.size() / length_; }
     std::string_view operator[](size_t i) const { return std::string_view(bytes_).substr(i * length_, length_); }
+    std::string_view bytes() const { return bytes_; }
+    size_t recordSize() const { return length_; }
 
 private:
     std::string bytes_;
     size_t length_;
 };
+
+// Where the first byte that is not CP932 stands, as a message naming the file, the record and the
+// byte; nullopt when every byte is CP932.
+std::optional<std::string> firstNonCp932Record(const RecordBytes& records, const std::filesystem::path& file);
 
 // nullopt when the file does not exist; otherwise as RecordBytes.
 std::optional<RecordBytes> readRecordBytes(const std::filesystem::path& file, RecordKind kind);

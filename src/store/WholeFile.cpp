@@ -1,6 +1,7 @@
 #include "store/WholeFile.h"
 
 #include "jvdata/Error.h"
+#include "store/StoredFileLimits.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,6 +14,22 @@ namespace {
 
 std::string failure(const char* what, const std::filesystem::path& path, int error) {
     return "ファイル[" + displayPath(path) + "]を" + what + "。(" + std::strerror(error) + ")";
+}
+
+[[noreturn]] void refuseTooLarge(const std::filesystem::path& path, std::uintmax_t size, std::uintmax_t limit) {
+    throw Error("ファイル[" + displayPath(path) + "]は大きすぎるので読み込めません。(" + std::to_string(size) + "バイト、上限" +
+                std::to_string(limit) + "バイト)");
+}
+
+// Only regular files are read: a FIFO would hang, a device never ends, a folder has no bytes.
+void refuseUnlessRegular(const std::filesystem::path& path, const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return;
+    const char* kind = S_ISDIR(status.st_mode)                               ? "フォルダ"
+                       : S_ISFIFO(status.st_mode)                            ? "FIFO"
+                       : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "デバイス"
+                       : S_ISSOCK(status.st_mode)                            ? "ソケット"
+                                                                             : "特殊なファイル";
+    throw Error("ファイル[" + displayPath(path) + "]は" + kind + "なので読み込めません。");
 }
 
 class Descriptor {
@@ -44,22 +61,34 @@ void overwriteTail(std::string& bytes, size_t kept, size_t capacity, Fill fill) 
 #endif
 }
 
+// A rename lasts through a crash only once the folder that holds the name is on disk too.
+void flushFolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Some file systems cannot flush a folder (EINVAL); the file itself is on disk already.
+    if (handle.get() < 0 || (::fsync(handle.get()) != 0 && errno != EINVAL))
+        throw Error(failure("保存しましたが、フォルダへの書き込みを確定できません", path, errno));
+}
+
 } // namespace
 
 std::string displayPath(const std::filesystem::path& path) { return path.string(); }
 
 std::optional<std::string> readFileIfExists(const std::filesystem::path& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a FIFO would block the open until a writer comes.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         if (errno == ENOENT) return std::nullopt;
         throw Error(failure("読み込めません", path, errno));
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) throw Error(failure("読み込めません", path, errno));
-    if (S_ISDIR(status.st_mode)) throw Error(failure("読み込めません", path, EISDIR));
+    refuseUnlessRegular(path, status);
+    const std::uintmax_t limit = sizeLimitOf(path);
+    if (std::uintmax_t(status.st_size) > limit) refuseTooLarge(path, std::uintmax_t(status.st_size), limit);
     // Read into a buffer of the file's size and one byte more, not filled beforehand: a read that
     // stops short at that size is the end of the file, found without another call; a file that
-    // grows meanwhile is read to its end.
+    // grows meanwhile is read to its end, up to the limit.
     const size_t expected = size_t(status.st_size);
     std::string bytes;
     size_t filled = 0, capacity = expected + 1;
@@ -72,15 +101,29 @@ std::optional<std::string> readFileIfExists(const std::filesystem::path& path) {
         }
         filled += size_t(got);
         if (got == 0 || (filled == expected && filled < capacity)) break;
+        if (filled > limit) refuseTooLarge(path, filled, limit);
         if (filled >= capacity) capacity = 2 * filled; // the library may have given more room than asked
     }
+    if (filled > limit) refuseTooLarge(path, filled, limit);
     bytes.resize(filled);
     return bytes;
 }
 
-void saveFileWhole(const std::filesystem::path& path, std::string_view bytes) {
+std::filesystem::path temporaryFileOf(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
-    temporary += ".tmp" + std::to_string(::getpid());
+    temporary += std::string(kTemporaryMark) + std::to_string(::getpid());
+    return temporary;
+}
+
+bool isTemporaryFileName(std::string_view name) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view digits = name.substr(mark + kTemporaryMark.size());
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+void saveFileWhole(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path temporary = temporaryFileOf(path);
     Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (file.get() < 0) throw Error(failure("保存できません", path, errno));
 
@@ -109,6 +152,7 @@ void saveFileWhole(const std::filesystem::path& path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         throw Error(failure("保存できません", path, error));
     }
+    flushFolderOf(path);
 }
 
 } // namespace zefa

@@ -12,9 +12,14 @@ namespace zefa {
 // nullopt when the file does not exist; Error when it exists but cannot be read.
 std::optional<std::string> readFileIfExists(const std::filesystem::path& path);
 
-// Writes a temporary file beside `path`, flushes it to disk and renames it over `path`,
-// so a crash or a full disk leaves either the old file or the new one, never a part.
+// Writes a temporary file beside `path`, flushes it to disk, renames it over `path` and flushes the
+// folder, so a crash or a full disk leaves either the old file or the new one, never a part.
 void saveFileWhole(const std::filesystem::path& path, std::string_view bytes);
+
+// The temporary file of a save: the file's name, kTemporaryMark and the saving process's id.
+inline constexpr std::string_view kTemporaryMark = ".tmp";
+std::filesystem::path temporaryFileOf(const std::filesystem::path& path);
+bool isTemporaryFileName(std::string_view name);
 
 // The file name as the user should read it in a message.
 std::string displayPath(const std::filesystem::path& path);

@@ -445,14 +445,16 @@ void TMainForm::loadDay(const QString& day) {
 
 void TMainForm::showRace() {
     if (session_.selectedRaceSlot < 0 || session_.selectedRaceSlot >= kRaceSlots) return;
-    const RaceDisplay display = raceDisplay(session_);
-    showRaceHeader(*this, display.header);
-    indexView_->showTable(display.indexTable, display.header);
-    resultsView_->showResults(display.results);
-    entryView_->showGrid([this](const EntryFilters& filters) { return raceEntryGrid(session_, filters); });
-    betPage_->refresh();
-    PageControl1->show();
-    if (courseForm_->isVisible()) courseForm_->courseGifBtnClick();
+    runCommand(session_.port, [this] {
+        const RaceDisplay display = raceDisplay(session_);
+        showRaceHeader(*this, display.header);
+        indexView_->showTable(display.indexTable, display.header);
+        resultsView_->showResults(display.results);
+        entryView_->showGrid([this](const EntryFilters& filters) { return raceEntryGrid(session_, filters); });
+        betPage_->refresh();
+        PageControl1->show();
+        if (courseForm_->isVisible()) courseForm_->courseGifBtnClick();
+    });
 }
 
 void TMainForm::refreshRaceList() {

@@ -70,7 +70,9 @@ TUserFileMaintainForm::TUserFileMaintainForm(Session& session, QWidget* parent) 
 
 void TUserFileMaintainForm::refreshList() {
     FileList->clear();
-    for (const auto& file : listRuleFiles(session_.folder.user())) FileList->addItem(qtText(file));
+    runCommand(session_.port, [this] {
+        for (const auto& file : listRuleFiles(session_.folder.user())) FileList->addItem(qtText(file));
+    });
 }
 
 std::optional<std::string> TUserFileMaintainForm::selectedFile() const {

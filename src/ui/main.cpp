@@ -1,4 +1,5 @@
 #include "acquire/FeedJvLink.h"
+#include "app/CommandBoundary.h"
 #include "app/CommandLineChoices.h"
 #include "app/ProgramHome.h"
 #include "app/Registry.h"
@@ -6,7 +7,7 @@
 #include "app/Startup.h"
 #include "app/UsageError.h"
 #include "jvdata/Clock.h"
-#include "jvdata/Error.h"
+#include "ui/GuardedApplication.h"
 #include "ui/QtText.h"
 #include "ui/QtTranslations.h"
 #include "ui/QtUserPort.h"
@@ -41,12 +42,12 @@ bool wantsScreenshot(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int runProgram(int argc, char** argv) {
     // A screenshot, or a machine without a display, renders without a window system.
     const bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
     if ((wantsScreenshot(argc, argv) || noDisplay) && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    QApplication application(argc, argv);
+    zefa::GuardedApplication application(argc, argv);
     QApplication::setApplicationName("zefa");
     zefa::installJapaneseQtTexts(application);
 
@@ -83,11 +84,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<zefa::TMainForm> window;
     try {
         window = std::make_unique<zefa::TMainForm>(session);
-    } catch (const zefa::Error& e) {
-        port.information(e.what());
+    } catch (...) {
+        port.information(zefa::currentExceptionMessage());
         return EXIT_FAILURE;
     }
     port.attach(window.get(), [&](const std::string& text) { window->showStatus(text); });
+    application.reportTo(&port);
     if (parser.isSet("admin")) window->offerAdminMenu();
     window->show();
     try {
@@ -113,4 +115,14 @@ int main(int argc, char** argv) {
         });
     }
     return QApplication::exec();
+}
+
+int main(int argc, char** argv) {
+    // Whatever escapes the windows' own boundaries ends the program with its message, not an abort.
+    try {
+        return runProgram(argc, argv);
+    } catch (...) {
+        std::cerr << zefa::currentExceptionMessage() << std::endl;
+        return EXIT_FAILURE;
+    }
 }

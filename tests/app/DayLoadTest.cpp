@@ -1,4 +1,6 @@
 #include "app/DayLoad.h"
+#include "app/RaceDisplay.h"
+#include "jvdata/Cp932.h"
 #include "jvdata/Error.h"
 #include "store/RunnerGrid.h"
 #include "store/StoredLines.h"
@@ -131,6 +133,37 @@ TEST_F(DayLoadTest, DamagedFilesAreReportedByNameAndTheRestOfTheDayLoads) {
     EXPECT_EQ(session().raceList, (std::vector<std::string>{"中山 1R", "中山11R", "中山12R"}));
     EXPECT_EQ(session().store.slot(0).runners[1].substr(30, 10), "2019100002");
     EXPECT_EQ(snapshot(home()), before); // a load writes nothing
+}
+
+TEST_F(DayLoadTest, TextThatIsNotCp932LoadsAndItsFirstRecordIsLogged) {
+    writeDay();
+    auto races = loadLines(data("2024年01月06日.jvRA"));
+    races[1].replace(32, 3, "\x83\x5b\xff"); // the race name of the second race
+    saveLines(data("2024年01月06日.jvRA"), races);
+    // A later file of the load with such bytes too: only the first record of a load is logged.
+    saveLines(data("2024年01月06日.jvO1"), {normalised(LineBuilder(RecordKind::O1).raceKey("2024010606010101").put(28, "0106\x81\xff\xb1\xb2"))});
+    const auto log = ProgramFolder(home()).errorLog();
+    saveFileWhole(log, "");
+
+    load();
+    EXPECT_TRUE(port.texts(Kind::Information).empty());
+    EXPECT_EQ(session().raceList, (std::vector<std::string>{"中山 1R", "中山11R"}));
+    EXPECT_EQ(loadLines(log), std::vector<std::string>{toCp932("【エラー】09:30:05：ファイル[" + data("2024年01月06日.jvRA").string() +
+                                                               "]の2番目のレコードの35バイト目にCP932の文字ではないバイトがあります。")});
+    session().selectedRaceSlot = 1;
+    EXPECT_TRUE(raceDisplay(session()).header.Label2.starts_with("ゼ〓")) << raceDisplay(session()).header.Label2;
+    session().selectedRaceSlot = 0;
+    EXPECT_EQ(raceDisplay(session()).header.TFWtimeLabel, "〓〓:ｱｲ");
+    load();
+    EXPECT_EQ(loadLines(log).size(), 2u); // once per load
+}
+
+TEST_F(DayLoadTest, TheSmallestIntegerAsMinutesBeforePostIsTheShortestTimeAllowed) {
+    writeDay();
+    saveFileWhole(home() / "zefa.ini", "[Time]\r\nAutoOzGet=-2147483648\r\nAutoRdataGet=-2147483648\r\n");
+    load();
+    EXPECT_EQ(session().analyses[0].OddsFetchTime1, "1007"); // post time 10:10
+    EXPECT_EQ(session().resultIntervalMinutes, 5);
 }
 
 TEST_F(DayLoadTest, PredictedOddsAreReadAndABadOneStopsTheLoad) {

@@ -141,6 +141,40 @@ TEST_F(SettingsFileTest, AChangeMadeByAnotherProgramIsSeenAtTheNextRead) {
     EXPECT_EQ(stored(), "[locate]\r\ntop=77\r\n");
 }
 
+TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheNearerEnd) {
+    const struct {
+        Setting setting;
+        std::string line; // section and key=value
+        int read;
+    } cases[] = {
+        {Setting::AutoOzGet, "[Time]\r\nAutoOzGet=-2147483648", 3},
+        {Setting::AutoOzGet, "[Time]\r\nAutoOzGet=2147483647", 59},
+        {Setting::AutoOzGet, "[Time]\r\nAutoOzGet=15", 15},
+        {Setting::AutoRdataGet, "[Time]\r\nAutoRdataGet=0", 5},
+        {Setting::DefaultAmount, "[KaimeSet]\r\nDefaultAmount=-100", 100},
+        {Setting::DefaultAmount, "[KaimeSet]\r\nDefaultAmount=2000000000", 999999},
+        {Setting::HaibunSet, "[KaimeSet]\r\nHaibunSet=9", 3},
+        {Setting::Keshi2CK, "[Option]\r\nKeshi2CK=-1", 0},
+        {Setting::JikuChange, "[Option]\r\nJikuChange=12", 8},
+        {Setting::SRTMiokuri1, "[Option]\r\nSRTMiokuri1=-2147483648", 0},
+        {Setting::LocateHeight, "[locate]\r\nheight=16777215", 32767},
+    };
+    for (const auto& c : cases) {
+        store(c.line + "\r\n");
+        EXPECT_EQ(settings.readInt(c.setting), c.read) << c.line;
+    }
+    EXPECT_EQ(stored(), cases[std::size(cases) - 1].line + "\r\n"); // reading never rewrites the file
+}
+
+TEST(SettingsTable, EveryDefaultLiesWithinItsRange) {
+    for (const auto& row : settingsTable()) {
+        if (row.type != SettingType::Integer || row.source != DefaultSource::Text) continue;
+        const int value = *parseSettingInt(row.defaultText);
+        const SettingRange range = settingRange(row.setting);
+        EXPECT_TRUE(range.lowest <= value && value <= range.highest) << row.section << "/" << row.key;
+    }
+}
+
 TEST(SettingsTable, EveryKeyIsListedOnce) {
     std::set<std::pair<std::string, std::string>> keys;
     for (const auto& row : settingsTable())

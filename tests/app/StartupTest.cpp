@@ -121,6 +121,43 @@ TEST_F(StartupTest, AnUnreadableLogIsReportedAndTheStartGoesOn) {
     EXPECT_EQ(session().userRules.size(), 85u);
 }
 
+TEST_F(StartupTest, ALinkLoopInPlaceOfTheRuleFileIsReportedAndTheStartGoesOn) {
+    std::filesystem::create_directories(home() / "Data");
+    saveFileWhole(home() / "Data" / "2024年01月06日.jvRA", "");
+    std::filesystem::create_symlink(home() / "loop", home() / "userkaimeset.dat");
+    std::filesystem::create_symlink(home() / "userkaimeset.dat", home() / "loop");
+    mainFormCreate(session());
+    ASSERT_EQ(port.texts(Kind::Information).size(), 1u);
+    EXPECT_NE(port.texts(Kind::Information)[0].find("userkaimeset.dat"), std::string::npos) << port.texts(Kind::Information)[0];
+    EXPECT_EQ(session().dayList, std::vector<std::string>{"2024年01月06日"});
+    EXPECT_TRUE(std::filesystem::is_symlink(home() / "userkaimeset.dat")); // never replaced by the defaults
+}
+
+TEST_F(StartupTest, TheFirstRuleLineThatIsNotCp932IsLogged) {
+    auto rules = defaultUserRuleLines();
+    rules[3] += "\x81\xff";
+    rules[5] += "\xff";
+    saveLines(home() / "userkaimeset.dat", rules);
+    mainFormCreate(session());
+    EXPECT_TRUE(port.texts(Kind::Information).empty());
+    EXPECT_EQ(session().userRules, rules); // kept as the bytes they are
+    const auto log = loadLines(home() / "ErrorLog.txt");
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(toUtf8(log[2]), "【エラー】09:30:05：ファイル[" + (home() / "userkaimeset.dat").string() + "]の4行目の" +
+                                  std::to_string(rules[3].size() - 1) + "バイト目にCP932の文字ではないバイトがあります。");
+}
+
+TEST_F(StartupTest, TemporaryFilesOfSavesKilledBeforeThisStartAreRemoved) {
+    std::filesystem::create_directories(home() / "Data");
+    const auto left = home() / "Data" / "2024年01月06日.jvRA.tmp4242";
+    const auto running = home() / "zefa.ini.tmp4243";
+    for (const auto& file : {left, running}) saveFileWhole(file, "part");
+    std::filesystem::last_write_time(left, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    mainFormCreate(session());
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(running)); // written after this program started: another one's save
+}
+
 TEST_F(StartupTest, JvInitFailureIsShownInWords) {
     writeFeedSettings("[Faults]\nJVInit=-101\n");
     mainFormShow(session());

@@ -81,7 +81,10 @@ TEST(VotingLines, ASortedListIsWrittenInItsShownOrder) {
 
 TEST(VotingLines, TheFileIsNamedAfterTheRaceDay) {
     EXPECT_EQ(votingFileName(raceRecord(kRaceKey)), "060507.csv");
-    EXPECT_EQ(votingFileName(""), ".csv"); // no record: no crash
+    // Only digits make the name: a record's bytes never make a path of their own.
+    for (const std::string_view date : {"20/6/../", "../../..", "2006050/", "2006 507", "２００６"})
+        EXPECT_EQ(votingFileName(raceRecord(std::string(date) + "05030411")), std::nullopt) << date;
+    EXPECT_EQ(votingFileName(""), std::nullopt); // no record: no crash
 }
 
 // A loaded day with race 11 on show: axis 3 with partners 1 and 12, 3000 yen split equally; the
@@ -178,17 +181,22 @@ TEST_F(VotingFileTest, EachMissingPieceIsToldAndNothingIsWritten) {
          "買い目が作成されていません。"},
         {"no plug-in folder", [](Session& s) { s.settings.writeString(Setting::DirZPCTohyo2, "  "); },
          "「ZPC投票プラグイン２」が正常にインストールされていません。再インストールしてください。"},
+        {"a race date that is no date", [](Session& s) { s.store.slot(kSlot).race.replace(11, 8, "../../x/"); },
+         "レースの日付「../../x/」が数字8桁ではないので、投票ファイルを作れません。"},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.what);
         const auto savedLists = session().betLists;
+        const std::string savedRace = session().store.slot(kSlot).race;
         refusal.arrange(session());
         port.clear();
         EXPECT_TRUE(vote(BetType::Quinella));
         EXPECT_EQ(port.events(), (std::vector<ScriptedUserPort::Event>{{Kind::Beep, ""},
                                                                        {Kind::Information, refusal.message}}));
         EXPECT_FALSE(std::filesystem::exists(csv()));
+        EXPECT_TRUE(std::filesystem::is_empty(kaime()));
         // Back to the day on show for the next case.
+        session().store.slot(kSlot).race = savedRace;
         session().selectedDay = "2006年05月07日";
         session().selectedRaceSlot = kSlot;
         session().betLists = savedLists;

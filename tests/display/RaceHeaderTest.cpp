@@ -2,6 +2,7 @@
 #include "display/DisplayColours.h"
 #include "display/RaceFixture.h"
 #include "jvdata/RecordView.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,22 @@ TEST(RaceHeaderTest, AcquisitionTimesAndTheMorningOddsMark) {
     race.analysis.AsaMissing = 1; // the morning odds are predicted odds
     header = raceHeader(slot, race.analysis, {}, 0);
     EXPECT_EQ(header.TFWtimeAsaColour, (Rgb{0, 255, 255}));
+}
+
+TEST(RaceHeaderTest, RecordBytesThatAreNotCp932ReachEveryLabelAsUtf8) {
+    RaceFixture race;
+    race.race.put(33, "\x83\x5b\x85\x40\xff"); // ゼ, a pair that names no character, a byte CP932 never uses
+    RaceSlotRecords& slot = race.slot();
+    // Half-width kana, and bytes that are no text at all, where the announcement time stands.
+    slot.oddsRecord(DayFile::WinOdds) = LineBuilder(RecordKind::O1).put(28, "0106\xb1\xb2\xb3\xb4").record();
+    slot.oddsRecord(DayFile::TrioOdds) = LineBuilder(RecordKind::O5).put(28, "0106\x81\xff\x80\xa0").record();
+    const std::vector<std::string> rules{"0101aa\xff\x80" + std::string(200, ' ')};
+    const RaceHeader header = raceHeader(slot, race.analysis, rules, 0);
+    for (const RaceHeaderLabel& label : kRaceHeaderLabels)
+        EXPECT_TRUE(test::isUtf8(header.*label.text)) << label.name << ": " << header.*label.text;
+    EXPECT_TRUE(header.Label2.starts_with("第61回 ゼ〓〓")) << header.Label2;
+    EXPECT_EQ(header.TFWtimeLabel, "ｱｲ:ｳｴ");
+    EXPECT_EQ(header.SRFtimeLabel, "〓〓:〓〓");
 }
 
 TEST(RaceHeaderTest, FlagsAndTheModeMark) {

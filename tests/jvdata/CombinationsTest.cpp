@@ -6,10 +6,19 @@
 #include <cstdio>
 
 #include <array>
+#include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zefa {
 namespace {
+
+// The numbers of a named combination are a view into it; those of a temporary one are a copy that
+// outlives the statement (a view of it would dangle).
+static_assert(std::is_same_v<decltype(std::declval<const Combination&>().numbers()), std::span<const int>>);
+static_assert(!std::is_same_v<decltype(combinationAt(BetType::Win, 1).numbers()), std::span<const int>>,
+              "numbers() of a temporary combination must own its numbers");
 
 TEST(Combinations, ComboText) {
     EXPECT_EQ(comboText(std::array{3}), " 3");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <iconv.h>
+#include <optional>
+#include <random>
 
 namespace zefa {
 namespace {
@@ -59,14 +61,62 @@ TEST(Cp932, AsciiPassesUnchanged) {
     EXPECT_EQ(toCp932(""), "");
 }
 
-TEST(Cp932, BytesThatAreNotCp932AreAClearError) {
-    try {
-        toUtf8(std::string("ab\x83", 3)); // a lead byte without its trail byte
-        FAIL() << "expected an error";
-    } catch (const Error& e) {
-        EXPECT_NE(std::string(e.what()).find("3バイト目"), std::string::npos) << e.what();
+TEST(Cp932, BytesThatAreNotCp932ShowAsTheReplacementMark) {
+    struct Case {
+        std::string cp932;
+        std::string utf8;
+        std::optional<size_t> firstBad;
+    };
+    const Case cases[] = {
+        {std::string("ab\x83", 3), "ab〓", 2},                   // a lead byte without its trail byte
+        {"\xa0\xfd", "〓〓", 0},                                  // bytes CP932 never uses
+        {"\x85\x40X", "〓X", 0},                                 // a lead and a trail byte that name no character
+        {"\x83\x5b\x80\x83\x74", "ゼ〓フ", 2},                 // good text on both sides of a bad byte
+        {"\x81\x20\x83\x74", "〓 フ", 0},                        // a lead byte before a byte that cannot trail
+        {"\xb1\x83\x5b", "ｱゼ", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(toUtf8(c.cp932), c.utf8) << c.utf8;
+        EXPECT_EQ(firstNonCp932Byte(c.cp932), c.firstBad) << c.utf8;
     }
-    EXPECT_THROW(toUtf8("\xa0\xfd"), Error);
+}
+
+// The literal way: iconv over the whole text, stopping at the first byte it cannot convert.
+std::optional<size_t> firstByteIconvRefuses(std::string_view text) {
+    const iconv_t handle = iconv_open("UTF-8", "CP932");
+    std::string out(text.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    char* put = out.data();
+    size_t outLeft = out.size();
+    const bool whole = iconv(handle, &in, &inLeft, &put, &outLeft) != size_t(-1);
+    iconv_close(handle);
+    return whole ? std::nullopt : std::optional<size_t>(text.size() - inLeft);
+}
+
+TEST(Cp932, TheCharacterTableFindsTheSameFirstBadByteAsIconvOverTheWholeText) {
+    // Every single byte and every pair after a valid character, then random texts rich in lead bytes.
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) {
+            const std::string text = std::string("\x83\x5b") + char(a) + char(b);
+            ASSERT_EQ(firstNonCp932Byte(text), firstByteIconvRefuses(text)) << a << " " << b;
+        }
+    std::mt19937 random(7);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text(size_t(random() % 12), ' ');
+        for (char& c : text) c = char(random() % 3 == 0 ? 0x81 + random() % 0x1F : random() % 256);
+        ASSERT_EQ(firstNonCp932Byte(text), firstByteIconvRefuses(text)) << n;
+    }
+}
+
+TEST(Cp932, LongTextWithManyBadBytesConvertsWhole) {
+    std::string cp932;
+    std::string expected;
+    for (int i = 0; i < 5000; ++i) {
+        cp932 += "\x83\x5b\xff";
+        expected += "ゼ〓";
+    }
+    EXPECT_EQ(toUtf8(cp932), expected);
 }
 
 TEST(Cp932, CharactersCp932CannotWriteAreAClearError) {

@@ -43,7 +43,8 @@ std::vector<std::string> records(const std::filesystem::path& file, RecordKind k
 // The combination of entry k as the 組番 digits JV-Data writes.
 std::string digitsOf(BetType type, int k, int width) {
     std::string text;
-    for (int n : combinationAt(type, k).numbers()) text += (width == 1 ? "" : n < 10 ? "0" : "") + std::to_string(n);
+    const Combination combination = combinationAt(type, k);
+    for (int n : combination.numbers()) text += (width == 1 ? "" : n < 10 ? "0" : "") + std::to_string(n);
     return text;
 }
 

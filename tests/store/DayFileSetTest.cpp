@@ -18,6 +18,15 @@ TEST(DayFileSet, NamesEveryFileOfTheDay) {
     EXPECT_EQ(dayFileRow(DayFile::TrioOdds).kind, RecordKind::O5);
 }
 
+TEST(DayFileSet, ARunnerFileNeverLeavesTheDataFolderWhateverTheVenueCodeOfARecord) {
+    const DayFileSet day(ProgramFolder("/zefa"), "2024年01月06日");
+    for (const char* code : {"..", "/.", "./", "\\", "\x81\x5c", ""}) {
+        const auto file = day.runnerFile(code);
+        EXPECT_EQ(file.parent_path(), "/zefa/Data") << code;
+        EXPECT_EQ(file.filename().string().find(".."), std::string::npos) << code;
+    }
+}
+
 } // namespace
 } // namespace zefa
 

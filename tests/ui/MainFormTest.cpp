@@ -108,5 +108,20 @@ TEST_F(MainFormTest, HasTheMenusOfTheMainWindow) {
                                     QString::fromUtf8("ﾌｫﾙﾀﾞ指定(&F)"), QString::fromUtf8("ﾍﾙﾌﾟ(&H)")}));
 }
 
+TEST_F(MainFormTest, ARaceWhoseTextIsNotCp932IsShownWithMarks) {
+    const SampleSummary made = makeSample({home(), 1, 1, {2026, 12, 6}, std::nullopt});
+    const auto races = home() / "Data" / (made.days.front() + ".jvRA");
+    auto lines = loadLines(races);
+    lines[2].replace(32, 2, "\x85\x40"); // a lead and a trail byte that name no character
+    saveLines(races, lines);
+    clock.set({2026, 12, 20, 12, 0, 0});
+    TMainForm window(session());
+    ASSERT_TRUE(window.chooseDay(qtText(made.days.front())));
+    ASSERT_TRUE(window.chooseRace(2));
+    EXPECT_TRUE(window.findChild<QLabel*>("Label2")->text().contains(QString::fromUtf8("〓")));
+    EXPECT_FALSE(window.findChild<QTabWidget*>("PageControl1")->isHidden());
+    EXPECT_TRUE(port.texts(ScriptedUserPort::Kind::Information).empty());
+}
+
 } // namespace
 } // namespace zefa
