@@ -10,6 +10,7 @@
 #include "UnseenUser.h"
 #include "jvdata/Clock.h"
 #include "jvdata/Cp932.h"
+#include "store/WholeFile.h"
 #include "jvdata/DateTime.h"
 #include "jvdata/SeRecord.h"
 #include "sample/SampleData.h"

@@ -2,23 +2,16 @@
 // with --json, against its baseline, the same command's text output, both timed in the same run
 // after one day load and each including the race selections that make what it writes.
 #include "CpuTime.h"
-#include "UnseenUser.h"
-#include "acquire/FeedJvLink.h"
-#include "app/DayLoad.h"
+#include "LoadedSampleDay.h"
 #include "app/DaySelector.h"
-#include "app/Registry.h"
-#include "app/Session.h"
 #include "cli/JsonWriter.h"
 #include "cli/RaceJson.h"
 #include "cli/RaceText.h"
-#include "jvdata/Clock.h"
-#include "sample/SampleData.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -46,17 +39,8 @@ std::pair<double, size_t> medianOutput(zefa::Session& session, const std::functi
 } // namespace
 
 int main() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zefa-json-bench-XXXXXX").string();
-    const std::filesystem::path root = ::mkdtemp(pattern.data());
-    const zefa::SampleSummary made = zefa::makeSample({root, 1, 8, {2026, 12, 6}, std::nullopt});
-
-    const zefa::FixedClock clock({2026, 12, 20, 12, 0, 0});
-    zefa::FeedJvLink jvLink(root / "no-feed", clock);
-    zefa::bench::UnseenUser port;
-    const zefa::FileRegistry registry(root / "no-registry.ini");
-    zefa::Session session(zefa::ProgramFolder(root), jvLink, port, clock, registry);
-    session.selectedDay = made.days.back();
-    zefa::dateComboChange(session);
+    zefa::bench::LoadedSampleDay day("zefa-json-bench");
+    zefa::Session& session = day.session;
 
     const auto [text, textBytes] = medianOutput(session, [&](std::ostream& out, int slot) { zefa::cli::printRaceText(out, session, slot); });
     const auto [json, jsonBytes] = medianOutput(session, [&](std::ostream& out, int slot) {
@@ -69,5 +53,4 @@ int main() {
     std::printf("  --json:                  %7.2f ms (%.1f MB)\n", json * 1000, double(jsonBytes) / 1e6);
     std::printf("  baseline, text output:   %7.2f ms (%.1f MB)\n", text * 1000, double(textBytes) / 1e6);
     std::printf("  --json / text:           %7.2f (aim: about 2 at most)\n", json / text);
-    std::filesystem::remove_all(root);
 }

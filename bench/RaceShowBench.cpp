@@ -3,20 +3,13 @@
 // index table, the results page and the detailed entry grid. The baseline, timed in the same run,
 // copies everything a show makes: the least that making it again could cost.
 #include "CpuTime.h"
-#include "UnseenUser.h"
-#include "acquire/FeedJvLink.h"
-#include "app/DayLoad.h"
+#include "LoadedSampleDay.h"
 #include "app/DaySelector.h"
 #include "app/RaceDisplay.h"
-#include "app/Registry.h"
-#include "app/Session.h"
-#include "jvdata/Clock.h"
-#include "sample/SampleData.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -46,17 +39,8 @@ void showRace(zefa::Session& session, int slot, Shown& shown) {
 } // namespace
 
 int main() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zefa-show-bench-XXXXXX").string();
-    const std::filesystem::path root = ::mkdtemp(pattern.data());
-    const zefa::SampleSummary made = zefa::makeSample({root, 1, 8, {2026, 12, 6}, std::nullopt});
-
-    const zefa::FixedClock clock({2026, 12, 20, 12, 0, 0});
-    zefa::FeedJvLink jvLink(root / "no-feed", clock);
-    zefa::bench::UnseenUser port;
-    const zefa::FileRegistry registry(root / "no-registry.ini");
-    zefa::Session session(zefa::ProgramFolder(root), jvLink, port, clock, registry);
-    session.selectedDay = made.days.back();
-    zefa::dateComboChange(session);
+    zefa::bench::LoadedSampleDay day("zefa-show-bench");
+    zefa::Session& session = day.session;
 
     std::printf("showing each race of %s (%d shows per race, processor time, %s build of the core)\n", session.selectedDay.c_str(),
                 kShowsPerRace, ZEFA_BUILD_TYPE);
@@ -87,5 +71,4 @@ int main() {
     const int counted = std::max(races, 1);
     std::printf("  mean     %6.3f ms  %6.3f ms (aim: a show at most 0.25 ms)\n  longest  %6.3f ms\n  (%zu rows made)\n",
                 total / counted, copies / counted, longest, rows);
-    std::filesystem::remove_all(root);
 }

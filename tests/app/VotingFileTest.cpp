@@ -187,7 +187,7 @@ TEST_F(VotingFileTest, EachMissingPieceIsToldAndNothingIsWritten) {
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.what);
         const auto savedLists = session().betLists;
-        const std::string savedRace = session().store.slot(kSlot).race;
+        const std::string savedRace(session().store.slot(kSlot).race.view());
         refusal.arrange(session());
         port.clear();
         EXPECT_TRUE(vote(BetType::Quinella));

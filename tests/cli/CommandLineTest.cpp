@@ -1,5 +1,6 @@
 #include "sample/SampleData.h"
 #include "support/RunProgram.h"
+#include "support/SampleDaySuite.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,23 +9,13 @@ namespace zefa {
 namespace {
 
 // zefa-cli as a user runs it, over one sample day (2026年12月06日, the races of 中山, 中京 and 阪神).
-class CommandLineTest : public ::testing::Test {
+class CommandLineTest : public test::SampleDaySuite {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new test::TempFolder;
-        makeSample({home(), 1, 1, {2026, 12, 6}, std::nullopt});
-    }
-    static void TearDownTestSuite() { delete folder_; }
-    static std::filesystem::path home() { return folder_->path() / "home"; }
-
     test::ProgramRun cli(std::vector<std::string> arguments) {
         return test::runProgram(ZEFA_CLI_PROGRAM, arguments, scratch.path(), {"ZEFA_HOME=", "ZEFA_FEED="});
     }
 
     test::TempFolder scratch;
-
-private:
-    static inline test::TempFolder* folder_ = nullptr;
 };
 
 constexpr const char* kStoredDays = "保存されている開催日：2026年12月06日";

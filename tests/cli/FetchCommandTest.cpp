@@ -3,6 +3,7 @@
 #include "store/WholeFile.h"
 #include "support/RecordBuilder.h"
 #include "support/RunProgram.h"
+#include "support/SampleDaySuite.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,8 @@ namespace zefa {
 namespace {
 
 // zefa-cli fetch over one sample day (2026年12月06日) with a hand-made feed.
-class FetchCommandTest : public ::testing::Test {
+class FetchCommandTest : public test::SampleDaySuite {
 protected:
-    static void SetUpTestSuite() {
-        sample_ = new test::TempFolder;
-        makeSample({home(), 1, 1, {2026, 12, 6}, std::nullopt});
-    }
-    static void TearDownTestSuite() { delete sample_; }
-    static std::filesystem::path home() { return sample_->path() / "home"; }
     std::filesystem::path feed() const { return folder.path() / "feed"; }
     static std::string raceKeyOfSlot(int slot) { return loadLines(home() / "Data" / "2026年12月06日.jvRA")[size_t(slot)].substr(11, 16); }
 
@@ -34,9 +29,6 @@ protected:
     }
 
     test::TempFolder folder;
-
-private:
-    static inline test::TempFolder* sample_ = nullptr;
 };
 
 TEST_F(FetchCommandTest, PrintsTheStatusTextsAndWhatWasStored) {

@@ -2,6 +2,7 @@
 #include "store/WholeFile.h"
 #include "support/QtApplication.h"
 #include "support/RunProgram.h"
+#include "support/SampleDaySuite.h"
 #include "support/TempFolder.h"
 #include "ui/QtTranslations.h"
 #include "ui/QtUserPort.h"
@@ -15,24 +16,14 @@ namespace zefa {
 namespace {
 
 // The desktop program as a script runs it, over one sample day (2026年12月06日).
-class DesktopProgramTest : public ::testing::Test {
+class DesktopProgramTest : public test::SampleDaySuite {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new test::TempFolder;
-        makeSample({home(), 1, 1, {2026, 12, 6}, std::nullopt});
-    }
-    static void TearDownTestSuite() { delete folder_; }
-    static std::filesystem::path home() { return folder_->path() / "home"; }
-
     test::ProgramRun zefa(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {"--home", home().string(), "--screenshot", (scratch.path() / "shot.png").string()});
         return test::runProgram(ZEFA_UI_PROGRAM, arguments, scratch.path(), {"QT_QPA_PLATFORM=offscreen", "ZEFA_HOME="}, 90);
     }
 
     test::TempFolder scratch;
-
-private:
-    static inline test::TempFolder* folder_ = nullptr;
 };
 
 TEST_F(DesktopProgramTest, AScreenshotOfTheNamedRaceIsWritten) {
