@@ -27,8 +27,8 @@ namespace {
 
 using namespace zefa;
 
-std::vector<std::string*> recordsOf(RaceSlotRecords& slot) {
-    std::vector<std::string*> records{&slot.race, &slot.payout, &slot.predictedOdds};
+std::vector<StoredRecord*> recordsOf(RaceSlotRecords& slot) {
+    std::vector<StoredRecord*> records{&slot.race, &slot.payout, &slot.predictedOdds};
     for (auto& odds : slot.odds) records.push_back(&odds);
     for (auto& runner : slot.runners) records.push_back(&runner);
     for (int h = 0; h < 3; ++h)
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto records = recordsOf(slot);
     unsigned settings = 0; // the options, drawn from the chunks' offsets
     while (!in.empty()) {
-        std::string& record = *records[number(in, 1) % records.size()];
+        StoredRecord& record = *records[number(in, 1) % records.size()];
         const size_t offset = number(in, 2), length = number(in, 2);
         const std::string_view bytes = in.substr(0, length);
         in.remove_prefix(bytes.size());
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         distributeFunds(lists[t], Distribution{int(t % 4), 100 * int(fieldNumber(fieldOf(slot.payout, {1, 5}))), {}});
         checkHits(lists[t], slot.payout);
     }
-    const RaceHeader header = raceHeader(slot, analysis, {slot.predictedOdds.substr(0, 200)}, int(settings % 5));
+    const RaceHeader header = raceHeader(slot, analysis, {std::string(slot.predictedOdds.substr(0, 200))}, int(settings % 5));
     IndexTable table = indexTable(slot, analysis);
     for (int sort = 0; sort <= int(IndexSort::Popularity); ++sort) sortIndexTable(table, IndexSort(sort));
     (void)indexTableCopyText(header, table);

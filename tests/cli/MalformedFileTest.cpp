@@ -146,10 +146,13 @@ protected:
             for (size_t i = 0; i < runners->size(); ++i) {
                 const auto sei = seiFile(home, fieldOf((*runners)[i], {31, 10}));
                 if (!sei || !fs::exists(*sei)) continue;
+                // The day's own run and the five before it, newest first: the load reads those.
                 const auto runs = readRecordBytes(*sei, RecordKind::SE);
-                const std::string_view newest = (*runs)[runs->size() - 1];
-                const auto seira = seirFile(home, fieldOf(newest, {12, 8}), fieldOf(newest, {20, 2}));
-                if (seira && fs::exists(*seira)) return {fs::relative(*sei, home.root()), fs::relative(*seira, home.root())};
+                for (size_t k = runs->size(); k > 0 && k + 6 > runs->size(); --k) {
+                    const std::string_view run = (*runs)[k - 1];
+                    const auto seira = seirFile(home, fieldOf(run, {12, 8}), fieldOf(run, {20, 2}));
+                    if (seira && fs::exists(*seira)) return {fs::relative(*sei, home.root()), fs::relative(*seira, home.root())};
+                }
             }
         }
         return {};

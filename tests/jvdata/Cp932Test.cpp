@@ -20,9 +20,8 @@ TEST(Cp932, RoundTripsJapaneseTextAndWindowsOnlyCharacters) {
     EXPECT_EQ(toUtf8(cp932), utf8);
 }
 
-// iconv over the whole text at once, as toUtf8 converted before it looked characters up: its text,
-// or "error at N" for the 1-based byte iconv stopped at.
-std::string iconvUtf8(std::string_view cp932) {
+// iconv over the whole text at once: its text, or nullopt where it stops at a byte it cannot take.
+std::optional<std::string> iconvUtf8(std::string_view cp932) {
     const iconv_t handle = iconv_open("UTF-8", "CP932");
     std::string out(cp932.size() * 4 + 16, '\0');
     char* in = const_cast<char*>(cp932.data());
@@ -30,29 +29,31 @@ std::string iconvUtf8(std::string_view cp932) {
     char* put = out.data();
     const size_t result = iconv(handle, &in, &inLeft, &put, &outLeft);
     iconv_close(handle);
-    if (result == size_t(-1)) return "error at " + std::to_string(cp932.size() - inLeft + 1);
+    if (result == size_t(-1)) return std::nullopt;
     out.resize(out.size() - outLeft);
     return out;
 }
 
-std::string toUtf8OrError(std::string_view cp932) {
-    try {
-        return toUtf8(cp932);
-    } catch (const Error& e) {
-        const std::string message = e.what();
-        const size_t open = message.find("（"), end = message.find("バイト目");
-        return "error at " + message.substr(open + std::string("（").size(), end - open - std::string("（").size());
-    }
-}
-
+// Looked up character by character, a text converts as iconv converts it whole; where iconv finds a
+// byte that is no character, the text shows the replacement mark and the byte is found.
 TEST(Cp932, EveryByteAndBytePairConvertsAsIconvConvertsIt) {
+    const auto check = [](const std::string& text) {
+        const std::optional<std::string> expected = iconvUtf8(text);
+        if (expected) {
+            ASSERT_EQ(toUtf8(text), *expected);
+            ASSERT_FALSE(firstNonCp932Byte(text).has_value());
+        } else {
+            ASSERT_NE(toUtf8(text).find(kNotCp932Mark), std::string::npos);
+            ASSERT_TRUE(firstNonCp932Byte(text).has_value());
+        }
+    };
     for (int lead = 0; lead < 256; ++lead) {
         for (int trail = 0; trail < 256; ++trail) {
-            const std::string text = std::string("A") + char(lead) + char(trail) + "B";
-            ASSERT_EQ(toUtf8OrError(text), iconvUtf8(text)) << lead << " " << trail;
+            SCOPED_TRACE(std::to_string(lead) + " " + std::to_string(trail));
+            check(std::string("A") + char(lead) + char(trail) + "B");
         }
-        const std::string alone = std::string("xy") + char(lead); // a byte at the very end
-        ASSERT_EQ(toUtf8OrError(alone), iconvUtf8(alone)) << lead;
+        SCOPED_TRACE(lead);
+        check(std::string("xy") + char(lead)); // a byte at the very end
     }
 }
 
