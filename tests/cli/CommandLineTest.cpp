@@ -1,5 +1,5 @@
 #include "sample/SampleData.h"
-#include "support/RunProgram.h"
+#include "support/ProgramRun.h"
 #include "support/SampleDaySuite.h"
 #include "support/TempFolder.h"
 
@@ -11,11 +11,9 @@ namespace {
 // zefa-cli as a user runs it, over one sample day (2026年12月06日, the races of 中山, 中京 and 阪神).
 class CommandLineTest : public test::SampleDaySuite {
 protected:
-    test::ProgramRun cli(std::vector<std::string> arguments) {
-        return test::runProgram(ZEFA_CLI_PROGRAM, arguments, scratch.path(), {"ZEFA_HOME=", "ZEFA_FEED="});
+    test::ProgramResult cli(std::vector<std::string> arguments) {
+        return test::runProgram(ZEFA_CLI_PROGRAM, arguments, {{"ZEFA_HOME", ""}, {"ZEFA_FEED", ""}});
     }
-
-    test::TempFolder scratch;
 };
 
 constexpr const char* kStoredDays = "保存されている開催日：2026年12月06日";
@@ -45,7 +43,7 @@ TEST_F(CommandLineTest, EveryRefusalEndsWithExitCode2AndItsMessage) {
     for (const Case& c : cases) {
         std::vector<std::string> arguments{"race", "--home", home().string()};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const test::ProgramRun run = cli(arguments);
+        const test::ProgramResult run = cli(arguments);
         SCOPED_TRACE(arguments.size() > 3 ? arguments[3].substr(0, 20) + " " + arguments.back().substr(0, 20) : "no options");
         EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_EQ(run.out, "");
@@ -61,7 +59,7 @@ TEST_F(CommandLineTest, UnknownCommandsAndNoCommandAreUsageErrors) {
 
 TEST_F(CommandLineTest, ARaceIsNamedAsTheRaceListNamesIt) {
     for (const std::string day : {"newest", "20261206", "2026年12月06日"}) {
-        const test::ProgramRun run = cli({"race", "--home", home().string(), "--day", day, "--race", "中山11R", "--json"});
+        const test::ProgramResult run = cli({"race", "--home", home().string(), "--day", day, "--race", "中山11R", "--json"});
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_NE(run.out.find("\"slot\": 10"), std::string::npos) << day;
     }
@@ -73,21 +71,21 @@ TEST_F(CommandLineTest, AJobThatFailsEndsWithExitCode1) {
     test::TempFolder broken;
     const auto data = broken.path() / "Data";
     std::filesystem::create_directories(data / "2026年12月06日.jvRA");
-    const test::ProgramRun run = cli({"race", "--home", broken.path().string(), "--day", "newest"});
+    const test::ProgramResult run = cli({"race", "--home", broken.path().string(), "--day", "newest"});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err, "");
 }
 
 TEST_F(CommandLineTest, DaysOnAnEmptyFolderSaysHowToGetData) {
     test::TempFolder empty;
-    const test::ProgramRun run = cli({"days", "--home", empty.path().string()});
+    const test::ProgramResult run = cli({"days", "--home", empty.path().string()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("保存されている開催日がありません。"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("zefa-cli sample"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(empty.path().string()), std::string::npos) << run.err;
 
-    const test::ProgramRun listed = cli({"days", "--home", home().string()});
+    const test::ProgramResult listed = cli({"days", "--home", home().string()});
     EXPECT_EQ(listed.out, "2026年12月06日\n");
     EXPECT_EQ(listed.err.find("保存されている開催日がありません。"), std::string::npos);
 }

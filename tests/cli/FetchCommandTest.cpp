@@ -2,7 +2,7 @@
 #include "store/TextLines.h"
 #include "store/WholeFile.h"
 #include "support/RecordBuilder.h"
-#include "support/RunProgram.h"
+#include "support/ProgramRun.h"
 #include "support/SampleDaySuite.h"
 #include "support/TempFolder.h"
 
@@ -23,9 +23,9 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         saveFileWhole(file, bytes);
     }
-    test::ProgramRun cli(std::vector<std::string> arguments) {
+    test::ProgramResult cli(std::vector<std::string> arguments) {
         arguments.insert(arguments.end(), {"--home", home().string(), "--feed", feed().string(), "--now", "20261206094500"});
-        return test::runProgram(ZEFA_CLI_PROGRAM, arguments, folder.path(), {"ZEFA_HOME=", "ZEFA_FEED="});
+        return test::runProgram(ZEFA_CLI_PROGRAM, arguments, {{"ZEFA_HOME", ""}, {"ZEFA_FEED", ""}});
     }
 
     test::TempFolder folder;
@@ -34,13 +34,13 @@ protected:
 TEST_F(FetchCommandTest, PrintsTheStatusTextsAndWhatWasStored) {
     const std::string key = raceKeyOfSlot(0);
     writeSnapshot(key, test::LineBuilder(RecordKind::O1).put(3, "1").raceKey(key).record());
-    const test::ProgramRun run = cli({"fetch", "morning", "--day", "20261206", "--race", "0"});
+    const test::ProgramResult run = cli({"fetch", "morning", "--day", "20261206", "--race", "0"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "中山 1朝ｵｯｽﾞ取得中\nstored records: 1\n  2026年12月06日.jvO1a: " + key + "\n");
 }
 
 TEST_F(FetchCommandTest, AJvLinkFailureEndsWithExitCode1AndIsInTheJsonSummary) {
-    const test::ProgramRun run = cli({"fetch", "odds", "--day", "20261206", "--race", "中山11R", "--json"});
+    const test::ProgramResult run = cli({"fetch", "odds", "--day", "20261206", "--race", "中山11R", "--json"});
     EXPECT_EQ(run.exitCode, 1);
     const auto summary = nlohmann::json::parse(run.out);
     EXPECT_EQ(summary["kind"], "odds");

@@ -1,7 +1,7 @@
 #include "sample/SampleData.h"
 #include "store/WholeFile.h"
 #include "support/QtApplication.h"
-#include "support/RunProgram.h"
+#include "support/ProgramRun.h"
 #include "support/SampleDaySuite.h"
 #include "support/TempFolder.h"
 #include "ui/QtTranslations.h"
@@ -18,16 +18,16 @@ namespace {
 // The desktop program as a script runs it, over one sample day (2026年12月06日).
 class DesktopProgramTest : public test::SampleDaySuite {
 protected:
-    test::ProgramRun zefa(std::vector<std::string> arguments) {
+    test::ProgramResult zefa(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {"--home", home().string(), "--screenshot", (scratch.path() / "shot.png").string()});
-        return test::runProgram(ZEFA_UI_PROGRAM, arguments, scratch.path(), {"QT_QPA_PLATFORM=offscreen", "ZEFA_HOME="}, 90);
+        return test::runProgram(ZEFA_UI_PROGRAM, arguments, {{"QT_QPA_PLATFORM", "offscreen"}, {"ZEFA_HOME", ""}}, std::chrono::seconds(90));
     }
 
     test::TempFolder scratch;
 };
 
 TEST_F(DesktopProgramTest, AScreenshotOfTheNamedRaceIsWritten) {
-    const test::ProgramRun run = zefa({"--day", "20261206", "--race", "中山11R", "--page", "買い目"});
+    const test::ProgramResult run = zefa({"--day", "20261206", "--race", "中山11R", "--page", "買い目"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(std::filesystem::is_regular_file(scratch.path() / "shot.png"));
 }
@@ -49,7 +49,7 @@ TEST_F(DesktopProgramTest, EveryRefusalOfTheCommandLineEndsWithExitCode2) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());
-        const test::ProgramRun run = zefa(c.arguments);
+        const test::ProgramResult run = zefa(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
@@ -60,7 +60,7 @@ TEST_F(DesktopProgramTest, AMessageDuringAScreenshotGoesToStandardErrorAndTheRun
     const auto feed = scratch.path() / "feed";
     std::filesystem::create_directories(feed);
     saveFileWhole(feed / "feed.ini", "[Faults]\nJVInit=-101\n");
-    const test::ProgramRun run = zefa({"--feed", feed.string(), "--day", "newest"});
+    const test::ProgramResult run = zefa({"--feed", feed.string(), "--day", "newest"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("JVInitエラー："), std::string::npos) << run.err;
 }
