@@ -3,6 +3,9 @@
 #include "bets/BetEvaluation.h"
 #include "bets/BetList.h"
 
+#include <array>
+#include <string_view>
+
 namespace zefa {
 
 // The items of "資金配分", by index.
@@ -12,6 +15,9 @@ enum class DistributionMode {
     Uniform,      // "均一": every bet gets the amount
     Target,       // "期配": every bet gets the stake that makes its payout reach the amount
 };
+
+// The captions of the "資金配分" items, by index.
+inline constexpr std::array<std::string_view, 4> kDistributionCaptions{"均等", "比例", "均一", "期配"};
 
 inline constexpr int kStakeUnit = 100; // stakes are whole multiples of 100 yen
 inline constexpr int kMaxDistributedRows = 307; // the header and 306 bets

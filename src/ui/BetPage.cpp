@@ -50,7 +50,6 @@ constexpr std::array<BetTab, 8> kBetTabs{{
 constexpr std::array<const char*, kSummaryLabels> kSummaryNames{"Tensu", "TohyoKingaku", "YosoKaishuritsu",
                                                                 "KaishuKingaku", "ShobuKitaido"};
 
-constexpr std::array<std::string_view, 4> kHaibunItems{"均等", "比例", "均一", "期配"};
 constexpr int kHaibunColumns = 2;
 constexpr int kAmountDigits = 6;
 constexpr int kSummaryLabelWidth = 70;
@@ -102,9 +101,9 @@ QWidget* BetPage::buildControls() {
     items->setContentsMargins(4, 2, 4, 2);
     RadioGroup1 = new QButtonGroup(this);
     // Items run down the first column, then the second.
-    const int perColumn = (int(kHaibunItems.size()) + kHaibunColumns - 1) / kHaibunColumns;
-    for (int i = 0; i < int(kHaibunItems.size()); ++i) {
-        auto* item = new QRadioButton(qtText(kHaibunItems[size_t(i)]));
+    const int perColumn = (int(kDistributionCaptions.size()) + kHaibunColumns - 1) / kHaibunColumns;
+    for (int i = 0; i < int(kDistributionCaptions.size()); ++i) {
+        auto* item = new QRadioButton(qtText(kDistributionCaptions[size_t(i)]));
         RadioGroup1->addButton(item, i);
         items->addWidget(item, i % perColumn, i / perColumn);
     }
