@@ -23,6 +23,7 @@
 #include "ui/RaceHeaderView.h"
 #include "ui/RaceInfoPanel.h"
 #include "ui/ResultsPageView.h"
+#include "ui/TallyPageView.h"
 #include "ui/TAboutBox.h"
 #include "ui/TCourseForm.h"
 #include "ui/TGetDataForm.h"
@@ -257,16 +258,14 @@ QWidget* TMainForm::buildPages() {
     analysisLayout->addWidget(makeRaceInfoPanel());
     analysisLayout->addWidget(tabs("AnalysisPages", {{"指数表", indexView_}, {"買い目", betPage_}}), 1);
 
-    auto* statistics = new QWidget;
-    auto* statisticsLayout = new QVBoxLayout(statistics);
-    auto* statisticsButtons = new QHBoxLayout;
-    statisticsButtons->addWidget(button("集計"));
-    statisticsButtons->addWidget(button("ｺﾋﾟｰ"));
-    statisticsButtons->addStretch(1);
-    statisticsLayout->addLayout(statisticsButtons);
-    statisticsLayout->addWidget(tabs("StatisticsPages", {{"馬券種別", new QWidget}, {"着順", new QWidget},
-                                                         {"展開値順", new QWidget}, {"複勝人順", new QWidget},
-                                                         {"結果", new QWidget}}), 1);
+    tallyPage_ = new TallyPageView(session_);
+    connect(tallyPage_, &TallyPageView::racesOpened, this, [this] {
+        if (session_.selectedRaceSlot >= 0 && session_.selectedRaceSlot < DatList->count()) {
+            const QSignalBlocker shownAlready(DatList);
+            DatList->setCurrentRow(session_.selectedRaceSlot);
+        }
+        showRace();
+    });
 
     entryView_ = new EntryGridView;
     connect(entryView_, &EntryGridView::runnerPressed, this,
@@ -277,7 +276,7 @@ QWidget* TMainForm::buildPages() {
             });
     resultsView_ = new ResultsPageView;
 
-    PageControl1 = tabs("PageControl1", {{"分析諸表", analysis}, {"出現状況", statistics}, {"出馬表(詳細)", entryView_},
+    PageControl1 = tabs("PageControl1", {{"分析諸表", analysis}, {"出現状況", tallyPage_}, {"出馬表(詳細)", entryView_},
                                          {"結果", resultsView_}});
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
@@ -436,6 +435,7 @@ void TMainForm::loadDay(const QString& day) {
     session_.selectedDay = coreText(day);
     DatList->clear();
     PageControl1->hide();
+    tallyPage_->clearTally();
     courseForm_->close();
     runCommand(session_.port, [this] { dateComboChange(session_); });
     refreshRaceList();

@@ -22,6 +22,7 @@ class BetPage;
 class EntryGridView;
 class IndexTableView;
 class ResultsPageView;
+class TallyPageView;
 class TCourseForm;
 
 // The main window. It shows what the core computed and forwards the user's commands to it.
@@ -84,6 +85,7 @@ private:
     EntryGridView* entryView_ = nullptr;
     ResultsPageView* resultsView_ = nullptr;
     BetPage* betPage_ = nullptr;
+    TallyPageView* tallyPage_ = nullptr;
     QLabel* DLlabel = nullptr;
     QAction* modeItems_[4] = {};
     QAction* ifnothyokaba = nullptr;
