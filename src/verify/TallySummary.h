@@ -30,10 +30,10 @@ inline constexpr std::array<TallyFilterRow, 4> kTallyFilters{{
 // when its return is above 0, and its investment and return in the sums. Investments and returns
 // are the rows' texts read as whole numbers, 0 when not a number.
 //
-// The simulation over the verification file counts a line only when its investment is above 0, and
-// it holds every bet type of a race with a win payout; the tally lists a bet type only when that bet
-// type paid, and leaves out races of 3 runners or fewer. Where every bet type of every race paid,
-// the two agree race by race.
+// The simulation over the verification file counts every bet type of each race with a win payout
+// whose investment is above 0; the tally lists a bet type only when that bet type paid, takes races
+// without a win payout too, and leaves out races of 3 runners or fewer. Where every race that paid
+// has a win payout and more than 3 runners and paid every bet type it had bets on, the two agree.
 SummaryTotals tallySummaryTotals(const DayTally& tally, TallyFilter filter);
 
 // Adds the totals of another day.

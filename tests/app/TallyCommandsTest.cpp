@@ -62,15 +62,16 @@ protected:
         return race;
     }
 
-    // The races into the session, then the tally.
-    std::optional<DayTally> tally() {
+    // The session with the races in it.
+    Session& withRaces() {
         Session& s = session();
         for (size_t slot = 0; slot < races_.size(); ++slot) {
             s.store.slot(int(slot)) = races_[slot]->records;
             s.analyses[slot] = races_[slot]->analysis;
         }
-        return shukeiDayBtnClick(s);
+        return s;
     }
+    std::optional<DayTally> tally() { return shukeiDayBtnClick(withRaces()); }
 
     static std::vector<std::string> raceNumbers(const std::vector<TallyBetRow>& rows) {
         std::vector<std::string> numbers;
@@ -139,6 +140,19 @@ TEST_F(TallyCommandsTest, ARaceOfThreeRunnersIsLeftOut) {
         if (!rows.empty()) EXPECT_EQ(raceNumbers(rows), std::vector<std::string>{" 2R"});
     ASSERT_EQ(result->races.size(), 1u);
     EXPECT_EQ(result->races[0].race[size_t(TallyRaceColumn::Race)], " 2R");
+}
+
+TEST_F(TallyCommandsTest, TheDaysTotalsAreThoseOfAllRaces) {
+    addRace(12, {kWin, kPlace});
+    addRace(12, {kWin}).analysis.Last4Flag = 1;
+    const std::optional<SummaryTotals> totals = dayTallyTotals(withRaces());
+    ASSERT_TRUE(totals);
+    const ClassTotals& win = (*totals)[size_t(BetType::Win)][0];
+    EXPECT_EQ(win.races, 2);
+    EXPECT_EQ(win.hits, 2);
+    EXPECT_EQ(win.investment, 6000);
+    EXPECT_EQ(win.returns, 17400);
+    EXPECT_EQ((*totals)[size_t(BetType::Place)][2].races, 1);
 }
 
 TEST_F(TallyCommandsTest, APlacePayoutWithoutAWinPayoutIsInThePlaceGridOnly) {

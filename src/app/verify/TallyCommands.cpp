@@ -139,6 +139,12 @@ std::optional<DayTally> shukeiDayBtnClick(Session& session) {
     return tally;
 }
 
+std::optional<SummaryTotals> dayTallyTotals(Session& session) {
+    const std::optional<DayTally> tally = shukeiDayBtnClick(session);
+    if (!tally) return std::nullopt;
+    return tallySummaryTotals(*tally, TallyFilter::AllRaces);
+}
+
 std::string tallyCopyHeading(const Session& session, TallyGridChoice onShow) {
     const int mode = session.menu.kaimeMode;
     const int haibun = session.haibunSet;

@@ -2,6 +2,7 @@
 
 #include "verify/DayTally.h"
 #include "verify/TallyGrids.h"
+#include "verify/TallySummary.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,11 @@ struct Session;
 // them again for the races with a win payout. The last race opened stays on show. Without a day or
 // without races the user is told so and nothing is gathered (nullopt).
 std::optional<DayTally> shukeiDayBtnClick(Session& session);
+
+// The loaded day's totals under the filter "全レース", to be summed over days (addSummaryTotals) and
+// set beside the simulation over a verification file of the same days (see tallySummaryTotals for
+// where the two count differently). nullopt as shukeiDayBtnClick.
+std::optional<SummaryTotals> dayTallyTotals(Session& session);
 
 // The heading of a copied tally grid: the day, the selection mode with the amount and the
 // distribution method, and "[page]-[tab]".
