@@ -27,6 +27,13 @@ inline constexpr std::array<TallyPageRow, 6> kTallyPages{{
     {TallyPage::Results, "結果", {}, 0},
 }};
 
+// The table is looked up by page.
+static_assert([] {
+    for (size_t i = 0; i < kTallyPages.size(); ++i)
+        if (kTallyPages[i].page != TallyPage(i)) return false;
+    return true;
+}());
+
 // What the copy of the result page names as its tab.
 inline constexpr std::string_view kResultsTabCaption = "全馬券種配当";
 

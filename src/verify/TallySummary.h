@@ -25,6 +25,13 @@ inline constexpr std::array<TallyFilterRow, 4> kTallyFilters{{
     {TallyFilter::LateNotSkipped, "後半4ﾚｰｽ見送除外", true, true},
 }};
 
+// The table is looked up by filter.
+static_assert([] {
+    for (size_t i = 0; i < kTallyFilters.size(); ++i)
+        if (kTallyFilters[i].filter != TallyFilter(i)) return false;
+    return true;
+}());
+
 // The totals of the bet rows that pass the filter. A row counts in the classes its judgement
 // reaches (A: all three, B: A+B and A+B+C, C: A+B+C): a race when its investment is above 0, a hit
 // when its return is above 0, and its investment and return in the sums. Investments and returns
