@@ -136,8 +136,8 @@ TEST_F(TallyCommandsTest, ARaceOfThreeRunnersIsLeftOut) {
     addRace(4, {kWin, kPlace, kQuinella});
     const std::optional<DayTally> result = tally();
     ASSERT_TRUE(result);
-    for (const auto& rows : result->betRows)
-        if (!rows.empty()) EXPECT_EQ(raceNumbers(rows), std::vector<std::string>{" 2R"});
+    for (const BetType type : {BetType::Win, BetType::Place, BetType::Quinella})
+        EXPECT_EQ(raceNumbers(result->betRows[size_t(type)]), std::vector<std::string>{" 2R"});
     ASSERT_EQ(result->races.size(), 1u);
     EXPECT_EQ(result->races[0].race[size_t(TallyRaceColumn::Race)], " 2R");
 }
