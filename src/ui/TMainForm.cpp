@@ -259,13 +259,7 @@ QWidget* TMainForm::buildPages() {
     analysisLayout->addWidget(tabs("AnalysisPages", {{"指数表", indexView_}, {"買い目", betPage_}}), 1);
 
     tallyPage_ = new TallyPageView(session_);
-    connect(tallyPage_, &TallyPageView::racesOpened, this, [this] {
-        if (session_.selectedRaceSlot >= 0 && session_.selectedRaceSlot < DatList->count()) {
-            const QSignalBlocker shownAlready(DatList);
-            DatList->setCurrentRow(session_.selectedRaceSlot);
-        }
-        showRace();
-    });
+    connect(tallyPage_, &TallyPageView::racesOpened, this, [this] { followRaceOnShow(); });
 
     entryView_ = new EntryGridView;
     connect(entryView_, &EntryGridView::runnerPressed, this,
@@ -390,6 +384,10 @@ void TMainForm::run(void (*command)(Session&)) {
     runCommand(session_.port, [&] { command(session_); });
     refreshMenuChecks();
     // A command may have put another race on show (the one-day fetches walk through the races).
+    followRaceOnShow();
+}
+
+void TMainForm::followRaceOnShow() {
     if (session_.selectedRaceSlot >= 0 && session_.selectedRaceSlot < DatList->count()) {
         const QSignalBlocker shownAlready(DatList);
         DatList->setCurrentRow(session_.selectedRaceSlot);

@@ -67,6 +67,8 @@ private:
     void refreshMenuChecks();
     // Shows the race on show, as the core left it: header, grids, results and bet lists.
     void showRace();
+    // Selects the race on show in the race list, as a command left it, and shows it.
+    void followRaceOnShow();
     // Runs a core command at the command boundary, then shows the state it left.
     void run(void (*command)(Session&));
     // The same for a fetch, under the hourglass cursor.
