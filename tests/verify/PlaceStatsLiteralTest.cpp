@@ -1,61 +1,14 @@
-// The calculation reads each file of a day once; the plain reading below opens the odds file and the
-// runner file again for every race and scans the odds file from its first record. Both must count
-// the same.
 #include "verify/PlaceStats.h"
 
-#include "jvdata/Cp932.h"
-#include "jvdata/RaRecord.h"
-#include "jvdata/SeRecord.h"
-#include "jvdata/VenueTables.h"
 #include "sample/SampleData.h"
-#include "store/RecordFile.h"
 #include "support/TempFolder.h"
 #include "verify/PlaceStatsFixture.h"
+#include "verify/PlaceStatsPlainReading.h"
 
 #include <gtest/gtest.h>
 
 namespace zefa {
 namespace {
-
-int numberAt(std::string_view record, Field f) { return int(fieldNumber(fieldOf(record, f))); }
-
-std::filesystem::path plainOddsFile(const std::filesystem::path& raceFile, DayFile odds) {
-    std::string name = raceFile.filename().string();
-    return raceFile.parent_path() / (name.substr(0, name.size() - 5) + std::string(dayFileRow(odds).extension));
-}
-
-PlaceStats plainPlaceStats(const std::filesystem::path& data, const PlaceStatsOptions& options) {
-    PlaceStats stats;
-    const PlaceRankRow& row = placeRankRow(options.rank);
-    for (const auto& day : raceDayFiles(data)) {
-        if (std::stoi(day.filename().string().substr(0, 4)) < options.fromYear) continue;
-        const auto races = readRecords(day, RecordKind::RA).value();
-        for (const std::string& race : races) {
-            const auto cut = [&](Field f) { return std::string(fieldOf(race, f)); };
-            std::array<int, 18> ranks{};
-            if (row.oddsFile && numberAt(race, RaceRecordView::RaceNumber) > 0)
-                if (const auto odds = findRaceRecord(plainOddsFile(day, *row.oddsFile), RecordKind::O1, cut(RaceRecordView::VenueCode),
-                                                     cut(RaceRecordView::RaceNumber)))
-                    for (int h = 1; h <= 18; ++h) ranks[size_t(h - 1)] = numberAt(*odds, row.oddsEntries.field(h, row.oddsField));
-            const auto grid = data / (cut({12, 4}) + "年" + cut({16, 2}) + "月" + cut({18, 2}) + "日" +
-                                      toUtf8(venueName(cut(RaceRecordView::VenueCode), 2)) + ".jvSEr");
-            if (!std::filesystem::exists(grid)) continue;
-            const int n = numberAt(race, RaRecord::RegisteredRunners);
-            const int raceNumber = numberAt(race, RaceRecordView::RaceNumber);
-            for (int h = 1; n >= 5 && n <= 18 && h <= n; ++h) {
-                const std::string runner = readRecords(grid, RecordKind::SE).value().at(size_t((raceNumber - 1) * 18 + h - 1));
-                const int f = numberAt(runner, SeRecord::FinishPosition);
-                const int r = row.oddsFile ? ranks[size_t(h - 1)] : numberAt(runner, row.runnerField);
-                if (f < 1 || f > 18 || r < 1 || r > 18) continue;
-                ++stats.counters.runners;
-                if (options.fieldSize == 0 || options.fieldSize == n) ++stats.counts[size_t(r - 1)][size_t(f - 1)];
-            }
-            ++stats.counters.races;
-        }
-        ++stats.counters.days;
-    }
-    return stats;
-}
 
 void expectSameAsPlainReading(const std::filesystem::path& data, int fromYear) {
     for (const auto& rankRow : placeRankRows())
@@ -64,7 +17,7 @@ void expectSameAsPlainReading(const std::filesystem::path& data, int fromYear) {
             const PlaceStatsOptions options{fromYear, rankRow.rank, fieldSize};
             const auto fast = calculatePlaceStats(data, options);
             ASSERT_TRUE(fast);
-            const PlaceStats plain = plainPlaceStats(data, options);
+            const PlaceStats plain = test::plainPlaceStats(data, options);
             EXPECT_EQ(fast->counts, plain.counts);
             EXPECT_EQ(fast->counters.days, plain.counters.days);
             EXPECT_EQ(fast->counters.races, plain.counters.races);
