@@ -3,6 +3,7 @@
 #include "app/ScriptedUserPort.h"
 #include "app/Session.h"
 #include "sample/SampleData.h"
+#include "store/WholeFile.h"
 #include "support/QtApplication.h"
 #include "support/StartupFixture.h"
 #include "ui/CellGridView.h"
@@ -94,6 +95,19 @@ TEST_F(PlaceStatsWindowTest, CalculatesWithTheChosenRankAndFieldSizeAndCopiesThe
 
     child<QPushButton>(window, "ClipBtn1")->click();
     EXPECT_EQ(port.texts(ScriptedUserPort::Kind::Clipboard), std::vector{placeStatsClipboardText(grid->grid())});
+}
+
+TEST_F(PlaceStatsWindowTest, AFileThatCannotBeReadEndsTheCalculationWithItsMessage) {
+    test::writeStatsDay(home(), "20240106", {{1, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}}});
+    saveFileWhole(home() / "Data" / "2024年01月07日.jvRA", "RA cut short\r\n");
+    TFukuKenshoForm window(session(), nullptr);
+    child<QPushButton>(window, "TKButton1")->click();
+    const auto messages = port.texts(ScriptedUserPort::Kind::Information);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("2024年01月07日.jvRA"), std::string::npos) << messages[0];
+    EXPECT_EQ(child<CellGridView>(window, "StringGrid1")->item(1, 1)->text(), "");
+    EXPECT_EQ(child<QLabel>(window, "Label8")->text(), "");
+    EXPECT_TRUE(child<QPushButton>(window, "TKButton1")->isEnabled());
 }
 
 // A user whose window messages close the window: the close comes with the first day's counters.
