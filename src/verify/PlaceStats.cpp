@@ -6,7 +6,6 @@
 #include "jvdata/RaRecord.h"
 #include "jvdata/SeRecord.h"
 #include "jvdata/VenueTables.h"
-#include "store/DayBaseName.h"
 #include "store/RecordFile.h"
 #include "store/RunnerGrid.h"
 
@@ -48,8 +47,8 @@ std::filesystem::path oddsFileOf(const std::filesystem::path& raceFile, DayFile 
     return raceFile.parent_path() / (name + std::string(dayFileRow(odds).extension));
 }
 
-// The files of one day, each read once when first needed: the literal reading opens them again for
-// every race, which reads the same bytes.
+// The files of one day, each read once when first needed: opening them again for every race, as a
+// plain reading would, reads the same bytes many times over.
 class DayFiles {
 public:
     const RecordBytes* records(const std::filesystem::path& file, RecordKind kind) {
