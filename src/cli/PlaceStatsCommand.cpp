@@ -20,8 +20,6 @@ std::atomic<bool> interrupted{false};
 
 extern "C" void onPlaceStatsInterrupt(int) { interrupted = true; }
 
-constexpr int kFirstYear = 1985, kLastYear = 2100; // as the window's year field
-
 std::string trimmedText(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -44,7 +42,7 @@ CLI::App* addPlaceStatsCommand(CLI::App& app, CommonOptions& common, PlaceStatsC
     addCommonOptions(*command, common);
     command->add_option("--from-year", options.fromYear, "the first year of the race days used")
         ->required()
-        ->check(CLI::Range(kFirstYear, kLastYear));
+        ->check(CLI::Range(kFirstFromYear, kLastFromYear));
     std::vector<std::string> names;
     for (const auto& row : placeRankRows()) names.emplace_back(row.name);
     command->add_option("--rank", options.rank, "the rank: 単勝朝, 単勝直前, 単勝確定, 複勝朝, 複勝直前, ３角 or ４角")

@@ -23,7 +23,6 @@
 namespace zefa {
 namespace {
 
-constexpr int kFirstYear = 1985, kLastYear = 2100, kInitialYear = 2003;
 constexpr int kHeadingSize = 14;
 constexpr int kCellWidth = 52; // "100.00" and "18人気" with room to spare
 
@@ -40,8 +39,8 @@ TFukuKenshoForm::TFukuKenshoForm(Session& session, QWidget* parent) : QDialog(pa
 
     SpinEdit1 = new QSpinBox;
     SpinEdit1->setObjectName("SpinEdit1");
-    SpinEdit1->setRange(kFirstYear, kLastYear);
-    SpinEdit1->setValue(kInitialYear);
+    SpinEdit1->setRange(kFirstFromYear, kLastFromYear);
+    SpinEdit1->setValue(kInitialFromYear);
     TosuCombo = new QComboBox;
     TosuCombo->setObjectName("TosuCombo");
     for (const std::string_view item : kFieldSizeItems) TosuCombo->addItem(qtText(item));

@@ -48,8 +48,11 @@ inline constexpr std::array<std::string_view, kMostRunners - kFewestRunners + 2>
     "全頭数", "５頭", "６頭", "７頭", "８頭", "９頭", "10頭", "11頭", "12頭", "13頭", "14頭", "15頭", "16頭", "17頭", "18頭"};
 constexpr int fieldSizeOfItem(int item) { return item == 0 ? 0 : item + kFewestRunners - 1; }
 
+// The first year of the days used: its range and its first choice.
+inline constexpr int kFirstFromYear = 1985, kLastFromYear = 2100, kInitialFromYear = 2003;
+
 struct PlaceStatsOptions {
-    int fromYear = 2003;
+    int fromYear = kInitialFromYear;
     PlaceRank rank = kDefaultPlaceRank;
     int fieldSize = 0; // kFewestRunners … kMostRunners: only races of that many registered runners fill the table; 0: all
 };
