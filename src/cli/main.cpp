@@ -5,6 +5,7 @@
 #include "cli/DayCommands.h"
 #include "cli/FetchCommand.h"
 #include "cli/ImportCommand.h"
+#include "cli/PlaceStatsCommand.h"
 #include "cli/SampleCommand.h"
 #include "cli/TallyCommand.h"
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     CLI::App* import = zefa::cli::addImportCommand(app, options, importOptions);
     zefa::cli::TallyCommandOptions tallyOptions;
     CLI::App* tally = zefa::cli::addTallyCommand(app, options, tallyOptions);
+    zefa::cli::PlaceStatsCommandOptions placeStatsOptions;
+    CLI::App* placeStats = zefa::cli::addPlaceStatsCommand(app, options, placeStatsOptions);
 
     try {
         app.parse(argc, argv);
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
         if (fetch->parsed() && !zefa::cli::runFetch(options, fetchOptions)) return zefa::kExitFailed;
         if (import->parsed() && !zefa::cli::runImport(options, importOptions)) return zefa::kExitFailed;
         if (tally->parsed()) zefa::cli::runTally(options, tallyOptions);
+        if (placeStats->parsed() && !zefa::cli::runPlaceStats(options, placeStatsOptions)) return zefa::kExitFailed;
     } catch (const zefa::UsageError& e) {
         std::cerr << e.what() << '\n';
         return zefa::kExitUsage;

@@ -26,6 +26,7 @@
 #include "ui/TallyPageView.h"
 #include "ui/TAboutBox.h"
 #include "ui/TCourseForm.h"
+#include "ui/TFukuKenshoForm.h"
 #include "ui/TGetDataForm.h"
 #include "ui/TKaimeSetInputForm.h"
 
@@ -372,6 +373,11 @@ void TMainForm::buildMenus() {
         action->setCheckable(true);
         adminItems_.push_back(action);
     }
+    Admin->addSeparator();
+    connect(Admin->addAction(qtText("複勝馬出現状況")), &QAction::triggered, this, [this] { // N48Click
+        if (!fukuKenshoForm_) fukuKenshoForm_ = new TFukuKenshoForm(session_, this);
+        fukuKenshoForm_->exec();
+    });
 
     for (QAction* check : {ifnothyokaba, NotGetOz}) check->setCheckable(true);
 }

@@ -24,6 +24,7 @@ class IndexTableView;
 class ResultsPageView;
 class TallyPageView;
 class TCourseForm;
+class TFukuKenshoForm;
 
 // The main window. It shows what the core computed and forwards the user's commands to it.
 class TMainForm : public QMainWindow {
@@ -93,6 +94,7 @@ private:
     QAction* ifnothyokaba = nullptr;
     QMenu* Admin = nullptr;
     std::vector<QAction*> adminItems_; // in the order of the administrators' menu
+    TFukuKenshoForm* fukuKenshoForm_ = nullptr; // made at its first use, then kept with its choices
     QAction* NotGetOz = nullptr;
     TCourseForm* courseForm_ = nullptr;
 };

@@ -60,7 +60,7 @@ static int runProgram(int argc, char** argv) {
     parser.addOption({"day", "Load this day first: newest, a day such as 2024年01月06日, or yyyymmdd.", "DAY"});
     parser.addOption({"race", "Show this race of the loaded day: a slot 0..35 or a race such as 中山11R.", "RACE"});
     parser.addOption({"page", "Bring this page to the front, by its tab caption (such as 買い目 or 出馬表(詳細)).", "CAPTION"});
-    parser.addOption({"admin", "Offer the administrators' menu (fixing the axis and partner choice)."});
+    parser.addOption({"admin", "Offer the administrators' menu (fixing the axis and partner choice, the place statistics)."});
     if (!parser.parse(QApplication::arguments())) return refuse(parser.errorText().toStdString() + "\n" + parser.helpText().toStdString());
     if (parser.isSet(help)) parser.showHelp(zefa::kExitDone);
     if (!parser.positionalArguments().isEmpty())
