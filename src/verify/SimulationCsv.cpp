@@ -1,0 +1,81 @@
+#include "verify/SimulationCsv.h"
+
+#include <limits>
+
+namespace zefa {
+
+// A hand-made splitter rather than a general CSV library: the file has no fields across lines,
+// so each line is read alone and a damaged line can be told apart and passed over without
+// throwing the rest of the file out of step.
+std::optional<CsvFields> splitCsvLine(std::string_view line) {
+    CsvFields fields;
+    std::string field;
+    size_t at = 0;
+    while (true) {
+        field.clear();
+        if (at < line.size() && line[at] == '"') {
+            ++at;
+            while (true) {
+                const size_t quote = line.find('"', at);
+                if (quote == std::string_view::npos) return std::nullopt; // never closed
+                field.append(line.substr(at, quote - at));
+                at = quote + 1;
+                if (at < line.size() && line[at] == '"') {
+                    field += '"';
+                    ++at;
+                    continue;
+                }
+                break;
+            }
+            if (at < line.size() && line[at] != ',') return std::nullopt; // text after the closing quote
+        } else {
+            const size_t end = std::min(line.find(',', at), line.size());
+            field.assign(line.substr(at, end - at));
+            if (field.find('"') != std::string::npos) return std::nullopt;
+            at = end;
+        }
+        fields.add(field);
+        if (at >= line.size()) return fields;
+        ++at; // the comma
+    }
+}
+
+std::vector<std::string_view> csvTextLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty()) lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+std::string_view csvTrimmed(std::string_view field) {
+    while (!field.empty() && static_cast<unsigned char>(field.front()) <= ' ') field.remove_prefix(1);
+    while (!field.empty() && static_cast<unsigned char>(field.back()) <= ' ') field.remove_suffix(1);
+    return field;
+}
+
+long long csvNumber(std::string_view field) {
+    field = csvTrimmed(field);
+    bool negative = false;
+    if (!field.empty() && (field.front() == '-' || field.front() == '+')) {
+        negative = field.front() == '-';
+        field.remove_prefix(1);
+    }
+    if (field.empty()) return 0;
+    long long value = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9') return 0;
+        // A run of digits too long for the sums counts as no number, like any other broken text.
+        if (value > (std::numeric_limits<long long>::max() - (c - '0')) / 10) return 0;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+} // namespace zefa
