@@ -6,6 +6,7 @@
 #include "cli/FetchCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/SampleCommand.h"
+#include "cli/SimulateCommand.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     CLI::App* fetch = zefa::cli::addFetchCommand(app, options, fetchOptions);
     zefa::cli::ImportCommandOptions importOptions;
     CLI::App* import = zefa::cli::addImportCommand(app, options, importOptions);
+    zefa::cli::SimulateCommandOptions simulateOptions;
+    CLI::App* simulate = zefa::cli::addSimulateCommand(app, options, simulateOptions);
 
     try {
         app.parse(argc, argv);
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
         if (race->parsed()) zefa::cli::runRace(options, raceOptions);
         if (fetch->parsed() && !zefa::cli::runFetch(options, fetchOptions)) return zefa::kExitFailed;
         if (import->parsed() && !zefa::cli::runImport(options, importOptions)) return zefa::kExitFailed;
+        if (simulate->parsed() && !zefa::cli::runSimulate(options, simulateOptions)) return zefa::kExitFailed;
     } catch (const zefa::UsageError& e) {
         std::cerr << e.what() << '\n';
         return zefa::kExitUsage;
