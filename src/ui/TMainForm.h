@@ -23,6 +23,7 @@ class EntryGridView;
 class IndexTableView;
 class ResultsPageView;
 class TCourseForm;
+class TCSVKenshoForm;
 
 // The main window. It shows what the core computed and forwards the user's commands to it.
 class TMainForm : public QMainWindow {
@@ -91,6 +92,7 @@ private:
     std::vector<QAction*> adminItems_; // in the order of the administrators' menu
     QAction* NotGetOz = nullptr;
     TCourseForm* courseForm_ = nullptr;
+    TCSVKenshoForm* kenshoForm_ = nullptr; // made when first opened; its file list follows each export
 };
 
 } // namespace zefa

@@ -69,4 +69,21 @@ inline std::string csvFileText(const std::vector<CsvRace>& races) {
     return text;
 }
 
+// The data lines of a file's text again for each of `days` race days (dates "yyyy年mm月dd日", UTF-8),
+// under the text's header: the lines keep everything but their date.
+inline std::string repeatedOverDays(const std::string& text, const std::vector<std::string>& days) {
+    const size_t headerEnd = text.find("\r\n") + 2;
+    std::string out = text.substr(0, headerEnd);
+    for (const std::string& day : days) {
+        const std::string date = "\"" + toCp932(day) + "\"";
+        for (size_t at = headerEnd; at < text.size();) {
+            const size_t end = text.find("\r\n", at) + 2;
+            const size_t comma = text.find(',', at);
+            out += date + text.substr(comma, end - comma);
+            at = end;
+        }
+    }
+    return out;
+}
+
 } // namespace zefa::test
