@@ -2,7 +2,7 @@
 #include "support/QtApplication.h"
 #include "support/SimulationCsvLines.h"
 #include "support/StartupFixture.h"
-#include "ui/CellGridView.h"
+#include "ui/CellGridTableView.h"
 #include "ui/TCSVKenshoForm.h"
 
 #include <QChart>
@@ -69,13 +69,13 @@ TEST_F(CSVKenshoFormTest, ChoosingAFileShowsItAndTheFiltersDecideTheTargets) {
     EXPECT_EQ(combo->itemText(1), "KenshoAll");
     choose(form, "KenshoAll");
     EXPECT_EQ(child<QLabel>(form, "DataSuLabel")->text(), "   241");
-    EXPECT_EQ(child<CellGridView>(form, "FileGrid")->rowCount(), 241);
-    EXPECT_EQ(child<CellGridView>(form, "FileGrid")->columnCount(), 145);
+    EXPECT_EQ(child<CellGridTableView>(form, "FileGrid")->model()->rowCount(), 241);
+    EXPECT_EQ(child<CellGridTableView>(form, "FileGrid")->model()->columnCount(), 145);
 
     child<QPushButton>(form, "SimBtn")->click();
     EXPECT_EQ(child<QLabel>(form, "SearchDataSuLabel")->text(), "   240");
     EXPECT_EQ(child<QLabel>(form, "ResultSuLabel")->text(), "   240");
-    EXPECT_EQ(child<CellGridView>(form, "ResultGrid")->columnCount(), 55);
+    EXPECT_EQ(child<CellGridTableView>(form, "ResultGrid")->model()->columnCount(), 55);
 
     auto* track = child<QListWidget>(form, "TrackCombo");
     auto* going = child<QListWidget>(form, "BabaCombo");
@@ -86,10 +86,11 @@ TEST_F(CSVKenshoFormTest, ChoosingAFileShowsItAndTheFiltersDecideTheTargets) {
     const int turf = child<QLabel>(form, "ResultSuLabel")->text().trimmed().toInt();
     EXPECT_GT(turf, 0);
     EXPECT_LT(turf, 240);
-    auto* results = child<CellGridView>(form, "ResultGrid");
-    for (int row = 1; row < results->rowCount(); ++row) {
-        EXPECT_TRUE(results->item(row, 4)->text().startsWith(QString::fromUtf8("芝"))) << row;
-        EXPECT_NE(results->item(row, 10)->text(), QString::fromUtf8("見送り")) << row;
+    auto* results = child<CellGridTableView>(form, "ResultGrid");
+    ASSERT_EQ(results->model()->rowCount(), turf + 1);
+    for (int row = 1; row <= turf; ++row) {
+        EXPECT_TRUE(results->text(row, 4).startsWith(QString::fromUtf8("芝"))) << row;
+        EXPECT_NE(results->text(row, 10), QString::fromUtf8("見送り")) << row;
     }
     form.resize(1200, 760);
     form.show();
