@@ -4,6 +4,7 @@
 #include "support/StartupFixture.h"
 #include "ui/CellGridTableView.h"
 #include "ui/TCSVKenshoForm.h"
+#include "ui/TMainForm.h"
 
 #include <QChart>
 #include <QChartView>
@@ -12,6 +13,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -173,6 +176,23 @@ TEST_F(CSVKenshoFormTest, ThePlaceIsKeptWhenTheWindowCloses) {
     EXPECT_EQ(fixture.session().settings.readInt(Setting::CSVKenshoFormHeight), 640);
     TCSVKenshoForm again(fixture.session(), nullptr);
     EXPECT_EQ(again.size(), QSize(1000, 640));
+}
+
+TEST_F(CSVKenshoFormTest, TheMainWindowOpensOneWindowFromItsMenu) {
+    TMainForm window(fixture.session());
+    QAction* item = nullptr;
+    for (QAction* menu : window.menuBar()->actions())
+        if (menu->text() == QString::fromUtf8("資料"))
+            for (QAction* entry : menu->menu()->actions())
+                if (entry->text() == QString::fromUtf8("CSV検証")) item = entry;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    item->trigger();
+    const auto opened = window.findChildren<TCSVKenshoForm*>();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0]->isVisible());
+    EXPECT_FALSE(opened[0]->isModal());
+    EXPECT_TRUE(fixture.port.texts(ScriptedUserPort::Kind::Information).empty()) << "no 'not available' message";
 }
 
 } // namespace
