@@ -255,7 +255,12 @@ void TCSVKenshoForm::csvReadBtnClick() {
         if (auto read = zefa::csvReadBtnClick(session_, coreText(CSVCombo->currentText()))) file_ = std::move(*read);
     });
     fileGrid_->showGrid(simulationFileGrid(file_));
+    // The figures of an earlier file go with it.
     resultGrid_->showGrid(simulationResultGrid(file_, {}));
+    summaryGrid_->showGrid(emptySummaryGrid());
+    SearchDataSuLabel->clear();
+    ResultSuLabel->clear();
+    showChart();
     DataSuLabel->setText(counted(file_.lineCount()));
     UnreadLabel->setText(counted(file_.unreadableLines));
     QApplication::restoreOverrideCursor();

@@ -3,6 +3,7 @@
 #include "support/SimulationCsvLines.h"
 #include "support/StartupFixture.h"
 #include "ui/CellGridTableView.h"
+#include "ui/CellGridView.h"
 #include "ui/TCSVKenshoForm.h"
 #include "ui/TMainForm.h"
 
@@ -133,8 +134,11 @@ TEST_F(CSVKenshoFormTest, ADamagedFileIsToldAndItsCountedLinesStillAddUp) {
     auto* combo = child<QComboBox>(form, "CSVCombo");
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(1), "New");
-    choose(form, "Damaged"); // gone meanwhile: the list no longer has it, nothing is read
+    choose(form, "New");
     EXPECT_EQ(child<QLabel>(form, "DataSuLabel")->text(), "     0");
+    EXPECT_EQ(child<QLabel>(form, "ResultSuLabel")->text(), "") << "the figures of the earlier file are gone";
+    EXPECT_EQ(child<CellGridView>(form, "SummaryGrid")->item(1, 1)->text(), "");
+    EXPECT_EQ(static_cast<QLineSeries*>(child<QChartView>(form, "ChartView")->chart()->series()[0])->count(), 0);
 }
 
 TEST_F(CSVKenshoFormTest, TheChartDrawsEachClassAndSavesAsPng) {
