@@ -35,8 +35,8 @@ private:
 // The bytes stay CP932: neither a comma nor a quote is ever the second byte of a CP932 character.
 std::optional<CsvFields> splitCsvLine(std::string_view line);
 
-// The lines of a file's text: split at LF with a CR before it dropped; lines that are wholly empty
-// are left out, so a last line end or a blank line adds nothing.
+// The lines of a file's text, ended by CR LF, LF or CR alone (no field holds either); lines that are
+// wholly empty are left out, so a last line end or a blank line adds nothing.
 std::vector<std::string_view> csvTextLines(std::string_view text);
 
 // A field as a number the way the file's readers take it: blanks around it are passed over, and

@@ -200,6 +200,7 @@ TEST(SimulationTest, BrokenLinesAreCountedAndAddNothing) {
         {"an empty file", "", 0, 0, 0},
         {"the header alone", header, 1, 0, 0},
         {"good lines, LF ends, a blank line", header + good + "\n\r\n" + good + "\n", 3, 0, 2000},
+        {"CR ends", test::csvHeaderLine() + "\r" + good + "\r" + good, 3, 0, 2000},
         {"a missing column", header + good + "\r\n" + missingField(5) + "\r\n", 3, 1, 1000},
         {"a missing finisher column", header + missingField(60) + "\r\n" + good + "\r\n", 3, 1, 1000},
         {"a bare field", header + bareField + "\r\n", 2, 0, 1000},
