@@ -1,12 +1,12 @@
 // The CSV simulation over ten years of verification lines, made by repeating a sample day's 24
 // races on every Saturday and Sunday, beside a plain read of the same file.
+#include "CpuTime.h"
 #include "jvdata/Cp932.h"
 #include "jvdata/DateTime.h"
 #include "store/WholeFile.h"
 #include "verify/Simulation.h"
 #include "verify/SimulationGrids.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -14,7 +14,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kYears = 10;
 constexpr int kRepeats = 5;
 
@@ -38,13 +37,13 @@ std::string tenYearsOfLines(const std::string& sample) {
     return out;
 }
 
-// The best of a few runs, in milliseconds.
+// The best of a few runs, in milliseconds of processor time (the machine is shared).
 double bestMilliseconds(const std::function<void()>& work) {
     double best = 1e300;
     for (int i = 0; i < kRepeats; ++i) {
-        const auto start = Clock::now();
+        const double start = zefa::bench::cpuSeconds();
         work();
-        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        best = std::min(best, (zefa::bench::cpuSeconds() - start) * 1000.0);
     }
     return best;
 }
@@ -78,7 +77,7 @@ int main() {
     const double targets = bestMilliseconds([&] { (void)zefa::simulationResultGrid(file, everything.targets); });
     std::filesystem::remove_all(folder);
 
-    std::printf("CSV simulation, %d years: %d lines, %.1f MB (%s build of the core, best of %d)\n", kYears, file.lineCount(),
+    std::printf("CSV simulation, %d years: %d lines, %.1f MB (%s build of the core, processor time, best of %d)\n", kYears, file.lineCount(),
                 double(bytes.size()) / 1e6, ZEFA_BUILD_TYPE, kRepeats);
     std::printf("  baseline: plain read of the file            %8.1f ms\n", plainRead);
     std::printf("  reading it into lines and fields (load)     %8.1f ms\n", parse);

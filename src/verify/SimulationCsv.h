@@ -20,8 +20,15 @@ public:
         return std::string_view(bytes_).substr(begin, ends_[field] - begin);
     }
     void add(std::string_view field) {
-        bytes_.append(field);
-        ends_.push_back(std::uint32_t(bytes_.size()));
+        appendToField(field);
+        endField();
+    }
+    // A field made in pieces: its bytes, then its end.
+    void appendToField(std::string_view bytes) { bytes_.append(bytes); }
+    void endField() { ends_.push_back(std::uint32_t(bytes_.size())); }
+    void reserve(size_t bytes, size_t fields) {
+        bytes_.reserve(bytes);
+        ends_.reserve(fields);
     }
 
 private:
