@@ -1,5 +1,6 @@
 #include "verify/SimulationCsv.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zefa {
@@ -9,19 +10,18 @@ namespace zefa {
 // throwing the rest of the file out of step.
 std::optional<CsvFields> splitCsvLine(std::string_view line) {
     CsvFields fields;
-    std::string field;
+    fields.reserve(line.size(), size_t(std::count(line.begin(), line.end(), ',')) + 1);
     size_t at = 0;
     while (true) {
-        field.clear();
         if (at < line.size() && line[at] == '"') {
             ++at;
             while (true) {
                 const size_t quote = line.find('"', at);
                 if (quote == std::string_view::npos) return std::nullopt; // never closed
-                field.append(line.substr(at, quote - at));
+                fields.appendToField(line.substr(at, quote - at));
                 at = quote + 1;
                 if (at < line.size() && line[at] == '"') {
-                    field += '"';
+                    fields.appendToField("\"");
                     ++at;
                     continue;
                 }
@@ -30,11 +30,12 @@ std::optional<CsvFields> splitCsvLine(std::string_view line) {
             if (at < line.size() && line[at] != ',') return std::nullopt; // text after the closing quote
         } else {
             const size_t end = std::min(line.find(',', at), line.size());
-            field.assign(line.substr(at, end - at));
-            if (field.find('"') != std::string::npos) return std::nullopt;
+            const std::string_view field = line.substr(at, end - at);
+            if (field.find('"') != std::string_view::npos) return std::nullopt;
+            fields.appendToField(field);
             at = end;
         }
-        fields.add(field);
+        fields.endField();
         if (at >= line.size()) return fields;
         ++at; // the comma
     }
