@@ -7,6 +7,7 @@
 #include "cli/ImportCommand.h"
 #include "cli/PlaceStatsCommand.h"
 #include "cli/SampleCommand.h"
+#include "cli/SimulateCommand.h"
 #include "cli/TallyCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
     CLI::App* tally = zefa::cli::addTallyCommand(app, options, tallyOptions);
     zefa::cli::PlaceStatsCommandOptions placeStatsOptions;
     CLI::App* placeStats = zefa::cli::addPlaceStatsCommand(app, options, placeStatsOptions);
+    zefa::cli::SimulateCommandOptions simulateOptions;
+    CLI::App* simulate = zefa::cli::addSimulateCommand(app, options, simulateOptions);
 
     try {
         app.parse(argc, argv);
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
         if (import->parsed() && !zefa::cli::runImport(options, importOptions)) return zefa::kExitFailed;
         if (tally->parsed()) zefa::cli::runTally(options, tallyOptions);
         if (placeStats->parsed() && !zefa::cli::runPlaceStats(options, placeStatsOptions)) return zefa::kExitFailed;
+        if (simulate->parsed() && !zefa::cli::runSimulate(options, simulateOptions)) return zefa::kExitFailed;
     } catch (const zefa::UsageError& e) {
         std::cerr << e.what() << '\n';
         return zefa::kExitUsage;

@@ -23,12 +23,13 @@
 #include "ui/RaceHeaderView.h"
 #include "ui/RaceInfoPanel.h"
 #include "ui/ResultsPageView.h"
-#include "ui/TallyPageView.h"
 #include "ui/TAboutBox.h"
+#include "ui/TCSVKenshoForm.h"
 #include "ui/TCourseForm.h"
 #include "ui/TFukuKenshoForm.h"
 #include "ui/TGetDataForm.h"
 #include "ui/TKaimeSetInputForm.h"
+#include "ui/TallyPageView.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -354,7 +355,12 @@ void TMainForm::buildMenus() {
 
     QMenu* papers = menuBar()->addMenu(qtText("資料"));
     addNotYet(papers, "CSV出力");
-    addNotYet(papers, "CSV検証");
+    connect(papers->addAction(qtText("CSV検証")), &QAction::triggered, this, [this] {
+        if (!kenshoForm_) kenshoForm_ = new TCSVKenshoForm(session_, this);
+        kenshoForm_->show();
+        kenshoForm_->raise();
+        kenshoForm_->activateWindow();
+    });
 
     QMenu* folders = menuBar()->addMenu(qtText("ﾌｫﾙﾀﾞ指定(&F)"));
     addNotYet(folders, "時系列ｵｯｽﾞﾌｫﾙﾀﾞ指定(&T)");

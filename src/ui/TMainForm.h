@@ -25,6 +25,7 @@ class ResultsPageView;
 class TallyPageView;
 class TCourseForm;
 class TFukuKenshoForm;
+class TCSVKenshoForm;
 
 // The main window. It shows what the core computed and forwards the user's commands to it.
 class TMainForm : public QMainWindow {
@@ -97,6 +98,7 @@ private:
     TFukuKenshoForm* fukuKenshoForm_ = nullptr; // made at its first use, then kept with its choices
     QAction* NotGetOz = nullptr;
     TCourseForm* courseForm_ = nullptr;
+    TCSVKenshoForm* kenshoForm_ = nullptr; // made when first opened; its file list follows each export
 };
 
 } // namespace zefa
