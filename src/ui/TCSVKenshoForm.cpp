@@ -8,7 +8,6 @@
 #include "jvdata/BetType.h"
 #include "verify/SimulationChart.h"
 #include "verify/SimulationGrids.h"
-#include "ui/CellGridTableView.h"
 #include "ui/CellGridView.h"
 #include "ui/QtText.h"
 
@@ -108,9 +107,9 @@ TCSVKenshoForm::TCSVKenshoForm(Session& session, QWidget* parent) : QWidget(pare
 
     summaryGrid_ = new CellGridView;
     summaryGrid_->setObjectName("SummaryGrid");
-    fileGrid_ = new CellGridTableView;
+    fileGrid_ = new CellGridView;
     fileGrid_->setObjectName("FileGrid");
-    resultGrid_ = new CellGridTableView;
+    resultGrid_ = new CellGridView;
     resultGrid_->setObjectName("ResultGrid");
     pages_ = new QTabWidget;
     pages_->addTab(summaryGrid_, qtText("集計結果"));

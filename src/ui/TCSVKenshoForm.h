@@ -20,7 +20,6 @@ namespace zefa {
 
 struct Session;
 class CellGridView;
-class CellGridTableView;
 
 // "CSV検証": the simulation over a verification CSV file of the CSV folder, not modal. Its place
 // and size are kept in the settings.
@@ -75,8 +74,8 @@ private:
     QLabel* ResultSuLabel = nullptr;
     QTabWidget* pages_ = nullptr;
     CellGridView* summaryGrid_ = nullptr;
-    CellGridTableView* fileGrid_ = nullptr;   // years of lines: a view that asks for the cells on show
-    CellGridTableView* resultGrid_ = nullptr;
+    CellGridView* fileGrid_ = nullptr;
+    CellGridView* resultGrid_ = nullptr;
     QComboBox* chartBetType_ = nullptr;
     QChartView* chartView_ = nullptr;
 };

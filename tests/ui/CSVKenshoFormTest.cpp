@@ -2,7 +2,6 @@
 #include "support/QtApplication.h"
 #include "support/SimulationCsvLines.h"
 #include "support/StartupFixture.h"
-#include "ui/CellGridTableView.h"
 #include "ui/CellGridView.h"
 #include "ui/TCSVKenshoForm.h"
 #include "ui/TMainForm.h"
@@ -73,13 +72,13 @@ TEST_F(CSVKenshoFormTest, ChoosingAFileShowsItAndTheFiltersDecideTheTargets) {
     EXPECT_EQ(combo->itemText(1), "KenshoAll");
     choose(form, "KenshoAll");
     EXPECT_EQ(child<QLabel>(form, "DataSuLabel")->text(), "   241");
-    EXPECT_EQ(child<CellGridTableView>(form, "FileGrid")->model()->rowCount(), 241);
-    EXPECT_EQ(child<CellGridTableView>(form, "FileGrid")->model()->columnCount(), 145);
+    EXPECT_EQ(child<CellGridView>(form, "FileGrid")->model()->rowCount(), 241);
+    EXPECT_EQ(child<CellGridView>(form, "FileGrid")->model()->columnCount(), 145);
 
     child<QPushButton>(form, "SimBtn")->click();
     EXPECT_EQ(child<QLabel>(form, "SearchDataSuLabel")->text(), "   240");
     EXPECT_EQ(child<QLabel>(form, "ResultSuLabel")->text(), "   240");
-    EXPECT_EQ(child<CellGridTableView>(form, "ResultGrid")->model()->columnCount(), 55);
+    EXPECT_EQ(child<CellGridView>(form, "ResultGrid")->model()->columnCount(), 55);
 
     auto* track = child<QListWidget>(form, "TrackCombo");
     auto* going = child<QListWidget>(form, "BabaCombo");
@@ -90,7 +89,7 @@ TEST_F(CSVKenshoFormTest, ChoosingAFileShowsItAndTheFiltersDecideTheTargets) {
     const int turf = child<QLabel>(form, "ResultSuLabel")->text().trimmed().toInt();
     EXPECT_GT(turf, 0);
     EXPECT_LT(turf, 240);
-    auto* results = child<CellGridTableView>(form, "ResultGrid");
+    auto* results = child<CellGridView>(form, "ResultGrid");
     ASSERT_EQ(results->model()->rowCount(), turf + 1);
     for (int row = 1; row <= turf; ++row) {
         EXPECT_TRUE(results->text(row, 4).startsWith(QString::fromUtf8("芝"))) << row;
@@ -137,7 +136,7 @@ TEST_F(CSVKenshoFormTest, ADamagedFileIsToldAndItsCountedLinesStillAddUp) {
     choose(form, "New");
     EXPECT_EQ(child<QLabel>(form, "DataSuLabel")->text(), "     0");
     EXPECT_EQ(child<QLabel>(form, "ResultSuLabel")->text(), "") << "the figures of the earlier file are gone";
-    EXPECT_EQ(child<CellGridView>(form, "SummaryGrid")->item(1, 1)->text(), "");
+    EXPECT_EQ(child<CellGridView>(form, "SummaryGrid")->text(1, 1), "");
     EXPECT_EQ(static_cast<QLineSeries*>(child<QChartView>(form, "ChartView")->chart()->series()[0])->count(), 0);
 }
 

@@ -74,7 +74,7 @@ TEST_F(PlaceStatsWindowTest, StartsWithItsChoicesAndAnEmptyGrid) {
     auto* grid = child<CellGridView>(window, "StringGrid1");
     EXPECT_EQ(grid->rowCount(), 23);
     EXPECT_EQ(grid->columnCount(), 19);
-    EXPECT_EQ(grid->item(1, 1)->text(), "");
+    EXPECT_EQ(grid->text(1, 1), "");
 }
 
 TEST_F(PlaceStatsWindowTest, CalculatesWithTheChosenRankAndFieldSizeAndCopiesTheGrid) {
@@ -89,9 +89,9 @@ TEST_F(PlaceStatsWindowTest, CalculatesWithTheChosenRankAndFieldSizeAndCopiesThe
     EXPECT_EQ(child<QLabel>(window, "Label8")->text(), "");
     EXPECT_TRUE(child<QPushButton>(window, "TKButton1")->isEnabled());
     auto* grid = child<CellGridView>(window, "StringGrid1");
-    EXPECT_EQ(grid->item(0, 1)->text(), text(" 1位"));
-    EXPECT_EQ(grid->item(1, 1)->text(), text("100.00"));
-    EXPECT_EQ(grid->item(kFirstPlaceRow, 1)->text(), text("     1"));
+    EXPECT_EQ(grid->text(0, 1), text(" 1位"));
+    EXPECT_EQ(grid->text(1, 1), text("100.00"));
+    EXPECT_EQ(grid->text(kFirstPlaceRow, 1), text("     1"));
 
     child<QPushButton>(window, "ClipBtn1")->click();
     EXPECT_EQ(port.texts(ScriptedUserPort::Kind::Clipboard), std::vector{placeStatsClipboardText(grid->grid())});
@@ -105,7 +105,7 @@ TEST_F(PlaceStatsWindowTest, AFileThatCannotBeReadEndsTheCalculationWithItsMessa
     const auto messages = port.texts(ScriptedUserPort::Kind::Information);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("2024年01月07日.jvRA"), std::string::npos) << messages[0];
-    EXPECT_EQ(child<CellGridView>(window, "StringGrid1")->item(1, 1)->text(), "");
+    EXPECT_EQ(child<CellGridView>(window, "StringGrid1")->text(1, 1), "");
     EXPECT_EQ(child<QLabel>(window, "Label8")->text(), "");
     EXPECT_TRUE(child<QPushButton>(window, "TKButton1")->isEnabled());
 }
@@ -131,7 +131,7 @@ TEST_F(PlaceStatsWindowTest, ClosingTheWindowStopsTheCalculationAndLeavesTheGrid
     child<QPushButton>(window, "TKButton1")->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(child<QLabel>(window, "Label3Dj21")->text(), text("取込データ数：1開催日/1レース/5頭"));
-    EXPECT_EQ(child<CellGridView>(window, "StringGrid1")->item(1, 1)->text(), "");
+    EXPECT_EQ(child<CellGridView>(window, "StringGrid1")->text(1, 1), "");
     EXPECT_TRUE(child<QPushButton>(window, "TKButton1")->isEnabled());
 }
 
@@ -158,7 +158,7 @@ TEST_F(PlaceStatsWindowTest, ScreenshotAfterACalculationOverTheSample) {
     window.show();
     child<QPushButton>(window, "TKButton1")->click();
     EXPECT_TRUE(child<QLabel>(window, "Label3Dj21")->text().startsWith(text("取込データ数：1開催日/36レース/")));
-    EXPECT_NE(child<CellGridView>(window, "StringGrid1")->item(1, 1)->text(), "");
+    EXPECT_NE(child<CellGridView>(window, "StringGrid1")->text(1, 1), "");
     keep(window, "place-stats.png");
 }
 

@@ -1,6 +1,6 @@
 #include "display/TextContrast.h"
 #include "support/QtApplication.h"
-#include "ui/CellGridTableView.h"
+#include "ui/CellGridView.h"
 
 #include <QImage>
 
@@ -9,7 +9,7 @@
 namespace zefa {
 namespace {
 
-TEST(CellGridTableViewTest, PaintsEveryCellAsItsGridSaysAndHidesColumns) {
+TEST(CellGridViewTest, PaintsEveryCellAsItsGridSaysAndHidesColumns) {
     test::application();
     CellGrid grid = emptyCellGrid(3, 3);
     grid.rows[0][0] = {"見出し", Rgb{228, 224, 63}, Rgb{0, 0, 0}, CellAlign::Centre, false};
@@ -17,7 +17,7 @@ TEST(CellGridTableViewTest, PaintsEveryCellAsItsGridSaysAndHidesColumns) {
     grid.rows[2][0].text = "左";
     grid.rows[2][0].align = CellAlign::Left;
     grid.hiddenColumns = {2};
-    CellGridTableView view;
+    CellGridView view;
     view.resize(400, 200);
     view.showGrid(grid);
     view.show();
@@ -27,7 +27,7 @@ TEST(CellGridTableViewTest, PaintsEveryCellAsItsGridSaysAndHidesColumns) {
     EXPECT_TRUE(view.isColumnHidden(2));
     EXPECT_FALSE(view.isColumnHidden(1));
     const QModelIndex cell = view.model()->index(1, 1);
-    const Rgb readable = readableTextColour({255, 0, 0}, {202, 219, 253}); // as CellGridView paints it
+    const Rgb readable = readableTextColour({255, 0, 0}, {202, 219, 253});
     EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QColor>(), QColor(readable.r, readable.g, readable.b));
     EXPECT_EQ(cell.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_LT(cell.data(Qt::FontRole).value<QFont>().pixelSize(), view.font().pixelSize()) << "small text";
