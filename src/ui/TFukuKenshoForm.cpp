@@ -121,7 +121,7 @@ void TFukuKenshoForm::tKButton1Click() {
 // Columns of one width, as a string grid draws them, whatever the texts.
 void TFukuKenshoForm::showGrid(const CellGrid& grid) {
     StringGrid1->showGrid(grid);
-    for (int c = 0; c < StringGrid1->columnCount(); ++c) StringGrid1->setColumnWidth(c, std::max(StringGrid1->columnWidth(c), kCellWidth));
+    for (int c = 0; c < grid.columns; ++c) StringGrid1->setColumnWidth(c, std::max(StringGrid1->columnWidth(c), kCellWidth));
 }
 
 void TFukuKenshoForm::clipBtn1Click() {
