@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kPairBase = 100; // hour × 100 + minute, year × 100 + month
 constexpr int kNumberWidth = 90;
+constexpr int kListMargin = 24; // beside the longest venue name, room for its check box
+constexpr int kListSpacing = 2;
 
 QSpinBox* spinBox(const QString& name, int lowest, int highest, int step = 1) {
     auto* box = new QSpinBox;
@@ -66,6 +68,9 @@ TOzGetTimeForm::TOzGetTimeForm(Session& session, std::string_view opener, QWidge
 
     PageControl = new QTabWidget;
     PageControl->setObjectName("PageControl");
+    // Every page's tab in sight at once, its caption whole.
+    PageControl->setUsesScrollButtons(false);
+    PageControl->setElideMode(Qt::ElideNone);
     // Hidden pages are not offered; the core keeps their values all the same.
     const auto pages = optionPages();
     int shownFirst = 0;
@@ -211,9 +216,6 @@ QWidget* TOzGetTimeForm::buildPage(int page) {
                 venueLine->addLayout(venueButtons);
                 venueLine->addStretch(1);
                 layout->addLayout(venueLine);
-                connect(venues, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-                    change(size_t(item->data(Qt::UserRole).toInt()), item->checkState() == Qt::Checked ? 1 : 0);
-                });
             }
             auto* item = new QListWidgetItem(qtText(control.caption), venues);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -222,6 +224,17 @@ QWidget* TOzGetTimeForm::buildPage(int page) {
             break;
         }
         }
+    }
+    if (venues) {
+        // Connected once the items are made: making them reports changes too.
+        connect(venues, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+            change(size_t(item->data(Qt::UserRole).toInt()), item->checkState() == Qt::Checked ? 1 : 0);
+        });
+        // The whole list at once, without scrolling.
+        const int frame = 2 * venues->frameWidth();
+        venues->setSpacing(kListSpacing);
+        venues->setFixedSize(venues->sizeHintForColumn(0) + frame + kListMargin,
+                             (venues->sizeHintForRow(0) + 2 * kListSpacing) * venues->count() + frame);
     }
     layout->addStretch(1);
     return widget;
