@@ -5,6 +5,7 @@
 #include "cli/DayCommands.h"
 #include "cli/FetchCommand.h"
 #include "cli/ImportCommand.h"
+#include "cli/OptionsCommand.h"
 #include "cli/SampleCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     CLI::App* fetch = zefa::cli::addFetchCommand(app, options, fetchOptions);
     zefa::cli::ImportCommandOptions importOptions;
     CLI::App* import = zefa::cli::addImportCommand(app, options, importOptions);
+    zefa::cli::OptionsCommandOptions optionsOptions;
+    CLI::App* optionsCommand = zefa::cli::addOptionsCommand(app, options, optionsOptions);
 
     try {
         app.parse(argc, argv);
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
         if (race->parsed()) zefa::cli::runRace(options, raceOptions);
         if (fetch->parsed() && !zefa::cli::runFetch(options, fetchOptions)) return zefa::kExitFailed;
         if (import->parsed() && !zefa::cli::runImport(options, importOptions)) return zefa::kExitFailed;
+        if (optionsCommand->parsed()) zefa::cli::runOptions(options, optionsOptions);
     } catch (const zefa::UsageError& e) {
         std::cerr << e.what() << '\n';
         return zefa::kExitUsage;
