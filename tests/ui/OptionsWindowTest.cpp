@@ -5,6 +5,7 @@
 #include "support/QtApplication.h"
 #include "support/StartupFixture.h"
 #include "ui/TMainForm.h"
+#include "ui/QtTranslations.h"
 #include "ui/TOzGetTimeForm.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@ protected:
 };
 
 TEST_F(OptionsWindowTest, EveryPageIsShownWithNothingCutAndSavedAsAPicture) {
+    installJapaneseQtTexts(application()); // the buttons as the program shows them
     TOzGetTimeForm form(session(), kOptionsMenuCaption, nullptr);
     form.show();
     auto* pages = control<QTabWidget>(form, "PageControl");
