@@ -13,7 +13,9 @@
 namespace zefa::cli {
 namespace {
 
+// By OptionKind.
 constexpr std::string_view kKindNames[] = {"number", "time", "check", "venue", "list", "choice", "year_month"};
+static_assert(std::size(kKindNames) == size_t(OptionKind::YearMonth) + 1);
 
 struct Assignment {
     size_t control;

@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zefa {
 namespace {
 
@@ -38,6 +40,8 @@ QSpinBox* spinBox(const QString& name, int lowest, int highest, int step = 1) {
     box->setSingleStep(step);
     box->setMinimumWidth(kNumberWidth);
     box->setAlignment(Qt::AlignRight);
+    // A number reaches the core when typed to its end, not digit by digit.
+    box->setKeyboardTracking(false);
     return box;
 }
 
@@ -118,7 +122,8 @@ QWidget* TOzGetTimeForm::buildPage(int page) {
         const SettingRange range = optionRange(control, thisYear);
         switch (control.kind) {
         case OptionKind::Number: {
-            QSpinBox* box = spinBox(name, range.lowest, range.highest, control.step);
+            // Any amount down to 0 may be typed; the core raises what is below the range (50 yen to 100).
+            QSpinBox* box = spinBox(name, std::min(range.lowest, 0), range.highest, control.step);
             connect(box, &QSpinBox::valueChanged, this, [this, i](int value) { change(i, value); });
             showers_.push_back([this, box, i] { box->setValue(form_.value(i)); });
             formRows()->addRow(text(control.caption), line({box, text(control.after)}));

@@ -106,6 +106,11 @@ TEST_F(OptionsWindowTest, ShowsTheStoredValuesAndOkWritesWhatTheControlsHold) {
     EXPECT_TRUE(control<QGroupBox>(form, "Option/JikuChange")->findChildren<QRadioButton*>()[4]->isChecked());
     EXPECT_EQ(control<QListWidget>(form, "VenueList")->item(5)->checkState(), Qt::Checked);
 
+    control<QSpinBox>(form, "KaimeSet/DefaultAmount")->setValue(2000);
+    control<QSpinBox>(form, "KaimeSet/DefaultAmount")->setValue(50);
+    EXPECT_EQ(control<QSpinBox>(form, "KaimeSet/DefaultAmount")->value(), 100);
+    control<QSpinBox>(form, "Time/AutoRdataGet")->setValue(0);
+    EXPECT_EQ(control<QSpinBox>(form, "Time/AutoRdataGet")->value(), 5);
     button(form, "9:00")->click();
     EXPECT_EQ(control<QSpinBox>(form, "Time/First.hour")->value(), 9);
     EXPECT_EQ(control<QSpinBox>(form, "Time/First.minute")->value(), 0);
@@ -121,6 +126,7 @@ TEST_F(OptionsWindowTest, ShowsTheStoredValuesAndOkWritesWhatTheControlsHold) {
     form.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(stored("Time", "First"), "1059");
     EXPECT_EQ(stored("Time", "AutoOzGet"), "3");
+    EXPECT_EQ(stored("Time", "AutoRdataGet"), "5");
     EXPECT_EQ(stored("KaimeSet", "DefaultAmount"), "100");
     EXPECT_EQ(stored("Option", "miokuri5"), "1");
     EXPECT_EQ(stored("Option", "BashoMiokuri1"), "1");

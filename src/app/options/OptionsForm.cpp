@@ -31,6 +31,11 @@ std::optional<int> storedYearMonth(std::string_view text, const OptionControl& c
 
 } // namespace
 
+int readMorningTime(const SettingsFile& settings) {
+    const auto stored = storedText(settings, Setting::TimeFirst);
+    return stored ? validMorningTime(*stored).value_or(kDefaultMorningTime) : kDefaultMorningTime;
+}
+
 OptionsFormPlace readOptionsFormPlace(const Session& session) {
     return {session.settings.readInt(Setting::OzGetTimeFormTop), session.settings.readInt(Setting::OzGetTimeFormLeft)};
 }
@@ -45,11 +50,7 @@ OptionsForm::OptionsForm(Session& session, std::string_view opener)
     for (const OptionControl& control : optionControls()) {
         int value = 0;
         switch (control.kind) {
-        case OptionKind::Time: {
-            const auto stored = storedText(settings, control.setting);
-            value = stored ? validMorningTime(*stored).value_or(kDefaultMorningTime) : kDefaultMorningTime;
-            break;
-        }
+        case OptionKind::Time: value = readMorningTime(settings); break;
         case OptionKind::YearMonth: {
             const auto stored = storedText(settings, control.setting);
             const auto month = stored ? storedYearMonth(*stored, control) : std::nullopt;

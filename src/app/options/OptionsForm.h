@@ -8,6 +8,11 @@
 namespace zefa {
 
 struct Session;
+class SettingsFile;
+
+// The morning odds time ("Time"/"First") as hour × 100 + minute: a stored text that is not a
+// time the options window can show reads as 0945.
+int readMorningTime(const SettingsFile& settings);
 
 // Where the options window opens ("OzGetTimeFormlocate").
 struct OptionsFormPlace {
