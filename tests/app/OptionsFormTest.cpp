@@ -287,5 +287,24 @@ TEST_F(OptionsOnADayTest, OkRunsEliminationAndTheAxisStepForEveryRace) {
     EXPECT_EQ(program.session.selectedRaceSlot, 3);
 }
 
+TEST_F(OptionsOnADayTest, TheAxisChangeMovesARacesAxisToTheHorseOfTheChosenMark) {
+    const auto& races = program.session.raceList;
+    const size_t slot = size_t(std::find(races.begin(), races.end(), "中山 7R") - races.begin());
+    ASSERT_LT(slot, races.size());
+    const auto axis = [&] {
+        const RaceAnalysis& race = program.session.analyses[slot];
+        return int(std::find(race.JikuFlag.begin(), race.JikuFlag.end(), 1) - race.JikuFlag.begin());
+    };
+    const int before = axis();
+    OptionsForm form(program.session);
+    form.change(controlOf("Option/JikuChange"), 6); // "A"
+    form.okClick();
+
+    const int after = axis();
+    EXPECT_NE(after, before);
+    ASSERT_LE(after, kMaxHorses);
+    EXPECT_EQ(program.session.analyses[slot].HyokaMark[size_t(after)], "  A");
+}
+
 } // namespace
 } // namespace zefa

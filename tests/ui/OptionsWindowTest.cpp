@@ -1,5 +1,8 @@
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "sample/SampleData.h"
+#include "ui/BetGridView.h"
+#include "ui/QtText.h"
 #include "store/IniText.h"
 #include "store/WholeFile.h"
 #include "support/QtApplication.h"
@@ -182,6 +185,32 @@ TEST_F(OptionsWindowTest, TheMenuItemAndEachQuickSettingsButtonOpenTheirPage) {
     readPageAndClose();
     item->trigger();
     EXPECT_EQ(shownPage, qt("ｵｯｽﾞ取得時刻"));
+}
+
+TEST_F(OptionsWindowTest, OkShowsTheRaceOnShowWithItsNewAxis) {
+    const SampleSummary made = makeSample({home(), 1, 1, {2026, 12, 6}, std::nullopt});
+    clock.set({2026, 12, 20, 12, 0, 0});
+    TMainForm window(session());
+    ASSERT_TRUE(window.chooseDay(qtText(made.days.front())));
+    const auto& races = session().raceList;
+    const int slot = int(std::find(races.begin(), races.end(), "中山 7R") - races.begin());
+    ASSERT_TRUE(window.chooseRace(slot));
+    const auto before = session().betLists[size_t(BetType::Trifecta)].rows;
+
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TOzGetTimeForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        form->findChild<QGroupBox*>("Option/JikuChange")->findChildren<QRadioButton*>()[6]->click(); // "A"
+        form->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    for (QToolButton* b : window.findChild<QFrame*>("Panel7")->findChildren<QToolButton*>())
+        if (b->text() == qt("軸馬変更")) b->click();
+
+    EXPECT_EQ(stored("Option", "JikuChange"), "6");
+    EXPECT_EQ(session().selectedRaceSlot, slot);
+    const BetList& trifecta = session().betLists[size_t(BetType::Trifecta)];
+    EXPECT_NE(trifecta.rows, before);
+    EXPECT_EQ(window.findChild<BetGridView*>("StringGrid34")->model()->rowCount(), trifecta.dataRows());
 }
 
 } // namespace
