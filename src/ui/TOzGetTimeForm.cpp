@@ -28,7 +28,6 @@
 namespace zefa {
 namespace {
 
-constexpr int kPairBase = 100; // hour × 100 + minute, year × 100 + month
 constexpr int kNumberWidth = 90;
 constexpr int kListMargin = 24; // beside the longest venue name, room for its check box
 constexpr int kListSpacing = 2;
@@ -132,14 +131,14 @@ QWidget* TOzGetTimeForm::buildPage(int page) {
         case OptionKind::Time:
         case OptionKind::YearMonth: {
             const bool time = control.kind == OptionKind::Time;
-            QSpinBox* high = spinBox(name + (time ? ".hour" : ".year"), range.lowest / kPairBase, range.highest / kPairBase);
-            QSpinBox* low = spinBox(name + (time ? ".minute" : ".month"), range.lowest % kPairBase, range.highest % kPairBase);
+            QSpinBox* high = spinBox(name + (time ? ".hour" : ".year"), range.lowest / kOptionPairBase, range.highest / kOptionPairBase);
+            QSpinBox* low = spinBox(name + (time ? ".minute" : ".month"), range.lowest % kOptionPairBase, range.highest % kOptionPairBase);
             for (QSpinBox* box : {high, low})
                 connect(box, &QSpinBox::valueChanged, this,
-                        [this, i, high, low] { change(i, high->value() * kPairBase + low->value()); });
+                        [this, i, high, low] { change(i, high->value() * kOptionPairBase + low->value()); });
             showers_.push_back([this, high, low, i] {
-                high->setValue(form_.value(i) / kPairBase);
-                low->setValue(form_.value(i) % kPairBase);
+                high->setValue(form_.value(i) / kOptionPairBase);
+                low->setValue(form_.value(i) % kOptionPairBase);
             });
             QWidget* row = line({high, text(time ? "時" : "年"), low, text(time ? "分" : "月")});
             if (time)

@@ -12,7 +12,6 @@ namespace zefa {
 namespace {
 
 constexpr int kDefaultMorningTime = 945;
-constexpr int kYearMonthBase = 100;
 
 std::optional<std::string> storedText(const SettingsFile& settings, Setting setting) {
     try {
@@ -25,7 +24,7 @@ std::optional<std::string> storedText(const SettingsFile& settings, Setting sett
 // A stored "yyyymm" whose month is a month; anything else is not one.
 std::optional<int> storedYearMonth(std::string_view text, const OptionControl& control) {
     const auto value = parseOptionText(control, text);
-    if (!value || *value % kYearMonthBase < 1 || *value % kYearMonthBase > 12) return std::nullopt;
+    if (!value || *value % kOptionPairBase < 1 || *value % kOptionPairBase > 12) return std::nullopt;
     return value;
 }
 

@@ -1,8 +1,9 @@
 #include "app/options/OptionsTable.h"
 
+#include "jvdata/TextCompare.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 
 namespace zefa {
@@ -94,13 +95,10 @@ constexpr SettingRange kMinutes{0, 59};
 constexpr int kFirstCsvYear = 1998;
 constexpr SettingRange kMonths{1, 12};
 
-// A pair such as hour and minute kept as one number: high × 100 + low.
-constexpr int kPairBase = 100;
-
 int clampedPair(int value, SettingRange high, SettingRange low) {
-    const int h = std::clamp(value / kPairBase, high.lowest, high.highest);
-    const int l = std::clamp(value % kPairBase, low.lowest, low.highest);
-    return h * kPairBase + l;
+    const int h = std::clamp(value / kOptionPairBase, high.lowest, high.highest);
+    const int l = std::clamp(value % kOptionPairBase, low.lowest, low.highest);
+    return h * kOptionPairBase + l;
 }
 
 std::optional<int> digitsValue(std::string_view text, size_t length) {
@@ -109,12 +107,6 @@ std::optional<int> digitsValue(std::string_view text, size_t length) {
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
-}
-
-bool sameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 } // namespace
@@ -138,19 +130,19 @@ std::string optionKey(const OptionControl& control) {
 
 std::optional<size_t> findOptionControl(std::string_view key) {
     for (size_t i = 0; i < std::size(kControls); ++i)
-        if (sameLetters(optionKey(kControls[i]), key)) return i;
+        if (equalsFolded(optionKey(kControls[i]), key)) return i;
     return std::nullopt;
 }
 
 SettingRange optionRange(const OptionControl& control, int thisYear) {
     switch (control.kind) {
     case Number: return settingRange(control.setting);
-    case Time: return {kMorningHours.lowest * kPairBase + kMinutes.lowest, kMorningHours.highest * kPairBase + kMinutes.highest};
+    case Time: return {kMorningHours.lowest * kOptionPairBase + kMinutes.lowest, kMorningHours.highest * kOptionPairBase + kMinutes.highest};
     case Check:
     case VenueCheck: return {0, 1};
     case Combo:
     case Radio: return {0, int(control.items.size()) - 1};
-    case YearMonth: return {kFirstCsvYear * kPairBase + kMonths.lowest, std::max(thisYear, kFirstCsvYear) * kPairBase + kMonths.highest};
+    case YearMonth: return {kFirstCsvYear * kOptionPairBase + kMonths.lowest, std::max(thisYear, kFirstCsvYear) * kOptionPairBase + kMonths.highest};
     }
     return {};
 }
@@ -195,7 +187,7 @@ std::optional<int> parseOptionText(const OptionControl& control, std::string_vie
 std::optional<int> validMorningTime(std::string_view text) {
     const auto value = digitsValue(text, 4);
     if (!value) return std::nullopt;
-    const int hour = *value / kPairBase, minute = *value % kPairBase;
+    const int hour = *value / kOptionPairBase, minute = *value % kOptionPairBase;
     if (hour < kMorningHours.lowest || hour > kMorningHours.highest || minute > kMinutes.highest) return std::nullopt;
     return value;
 }

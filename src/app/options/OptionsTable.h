@@ -23,6 +23,9 @@ enum class OptionKind {
     YearMonth,  // year and month, stored "yyyymm"
 };
 
+// A pair such as hour and minute kept as one value: hour × 100 + minute, year × 100 + month.
+inline constexpr int kOptionPairBase = 100;
+
 struct OptionPage {
     std::string_view caption;
     bool hidden = false; // not offered; its settings stay as they are stored
@@ -61,8 +64,8 @@ std::string optionKey(const OptionControl& control);
 // The index of the control of "Section/Key" (letter case aside); nullopt when none has it.
 std::optional<size_t> findOptionControl(std::string_view key);
 
-// The lowest and highest value of a control. Time and YearMonth hold hour × 100 + minute and
-// year × 100 + month; `thisYear` ends the range of years.
+// The lowest and highest value of a control (Time and YearMonth as pairs); `thisYear` ends the
+// range of years.
 SettingRange optionRange(const OptionControl& control, int thisYear);
 // A value within the control's range: the nearer end of a number or list, a time or month brought
 // into its hours or years and its minutes or months.
