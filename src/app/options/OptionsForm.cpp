@@ -11,8 +11,6 @@
 namespace zefa {
 namespace {
 
-constexpr int kDefaultMorningTime = 945;
-
 std::optional<std::string> storedText(const SettingsFile& settings, Setting setting) {
     try {
         return settings.storedString(setting);
@@ -31,8 +29,9 @@ std::optional<int> storedYearMonth(std::string_view text, const OptionControl& c
 } // namespace
 
 int readMorningTime(const SettingsFile& settings) {
+    const int byDefault = *validMorningTime(settingRow(Setting::TimeFirst).defaultText);
     const auto stored = storedText(settings, Setting::TimeFirst);
-    return stored ? validMorningTime(*stored).value_or(kDefaultMorningTime) : kDefaultMorningTime;
+    return stored ? validMorningTime(*stored).value_or(byDefault) : byDefault;
 }
 
 OptionsFormPlace readOptionsFormPlace(const Session& session) {
