@@ -119,6 +119,16 @@ void SettingsFile::writeInts(std::initializer_list<std::pair<Setting, int>> valu
     saveFileWhole(file_, ini.text());
 }
 
+void SettingsFile::writeTexts(std::span<const SettingText> values) {
+    IniText ini = load();
+    for (const SettingText& value : values) {
+        const SettingRow& row = settingRow(value.setting);
+        ini.setValue(row.section, keyOf(row, value.number), toCp932(value.text));
+    }
+    saveFileWhole(file_, ini.text());
+    parsed_.reset();
+}
+
 void SettingsFile::writeBool(Setting setting, bool value, int number) { write(setting, number, value ? "1" : "0"); }
 
 void SettingsFile::writeString(Setting setting, std::string_view value, int number) { write(setting, number, toCp932(value)); }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,13 @@
 namespace zefa {
 
 class Clock;
+
+// One setting with its new value as text (UTF-8), for writing several with one save.
+struct SettingText {
+    Setting setting;
+    int number = 0;
+    std::string text;
+};
 
 // The program's settings file: a Windows-style ini file of CP932 text with CR LF lines.
 // It stays the one source of truth that another program may edit meanwhile: every read looks at
@@ -35,6 +43,8 @@ public:
     void writeString(Setting setting, std::string_view value, int number = 0);
     // Several unnumbered numbers written with one save of the file.
     void writeInts(std::initializer_list<std::pair<Setting, int>> values);
+    // Any settings written with one save of the file.
+    void writeTexts(std::span<const SettingText> values);
 
     const std::filesystem::path& file() const { return file_; }
 

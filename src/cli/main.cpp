@@ -5,6 +5,7 @@
 #include "cli/DayCommands.h"
 #include "cli/FetchCommand.h"
 #include "cli/ImportCommand.h"
+#include "cli/OptionsCommand.h"
 #include "cli/PlaceStatsCommand.h"
 #include "cli/SampleCommand.h"
 #include "cli/SimulateCommand.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     CLI::App* placeStats = zefa::cli::addPlaceStatsCommand(app, options, placeStatsOptions);
     zefa::cli::SimulateCommandOptions simulateOptions;
     CLI::App* simulate = zefa::cli::addSimulateCommand(app, options, simulateOptions);
+    zefa::cli::OptionsCommandOptions optionsOptions;
+    CLI::App* optionsCommand = zefa::cli::addOptionsCommand(app, options, optionsOptions);
 
     try {
         app.parse(argc, argv);
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
         if (tally->parsed()) zefa::cli::runTally(options, tallyOptions);
         if (placeStats->parsed() && !zefa::cli::runPlaceStats(options, placeStatsOptions)) return zefa::kExitFailed;
         if (simulate->parsed() && !zefa::cli::runSimulate(options, simulateOptions)) return zefa::kExitFailed;
+        if (optionsCommand->parsed()) zefa::cli::runOptions(options, optionsOptions);
     } catch (const zefa::UsageError& e) {
         std::cerr << e.what() << '\n';
         return zefa::kExitUsage;

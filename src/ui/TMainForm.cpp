@@ -29,6 +29,7 @@
 #include "ui/TFukuKenshoForm.h"
 #include "ui/TGetDataForm.h"
 #include "ui/TKaimeSetInputForm.h"
+#include "ui/TOzGetTimeForm.h"
 #include "ui/TallyPageView.h"
 
 #include <QActionGroup>
@@ -242,7 +243,7 @@ QWidget* TMainForm::buildQuickSettings() {
     layout->addWidget(new QLabel(qtText("クイック設定")));
     for (const std::string_view caption : {"消し馬", "見送りﾚｰｽ", "買い目", "軸馬変更"}) {
         auto* page = button(caption);
-        connect(page, &QToolButton::clicked, this, [this, caption] { notYetAvailable(session_, caption); });
+        connect(page, &QToolButton::clicked, this, [this, caption] { openOptions(caption); });
         layout->addWidget(page);
     }
     layout->addStretch(1);
@@ -326,7 +327,8 @@ void TMainForm::buildMenus() {
     connect(file->addAction(qtText("終了(&X)")), &QAction::triggered, this, &QWidget::close);
 
     QMenu* options = menuBar()->addMenu(qtText("ｵﾌﾟｼｮﾝ(&O)"));
-    addNotYet(options, "各種設定(&T)");
+    connect(options->addAction(qtText(kOptionsMenuCaption)), &QAction::triggered, this,
+            [this] { openOptions(kOptionsMenuCaption); });
     connect(options->addAction(qtText("買い目抽出ユーザー設定")), &QAction::triggered, this,
             [this] {
                 TKaimeSetInputForm(session_, this).exec(); // N40Click
@@ -386,6 +388,12 @@ void TMainForm::buildMenus() {
     });
 
     for (QAction* check : {ifnothyokaba, NotGetOz}) check->setCheckable(true);
+}
+
+void TMainForm::openOptions(std::string_view opener) {
+    // N8Click; a settings file that cannot be read stops the opening with its message.
+    runCommand(session_.port, [&] { TOzGetTimeForm(session_, opener, this).exec(); });
+    showRace();
 }
 
 bool TMainForm::showPage(const QString& caption) { return bringPageForward(*this, caption); }

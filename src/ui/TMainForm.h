@@ -61,6 +61,8 @@ private:
     void buildMenus();
     QAction* addCommand(QMenu* menu, std::string_view caption, void (*command)(Session&));
     QAction* addNotYet(QMenu* menu, std::string_view caption);
+    // "各種設定" opened by the menu item or a quick-settings button, on that button's page.
+    void openOptions(std::string_view opener);
     void refreshDayList();
     // "JVデータ取得": the import window, modal; on closing the day list is built anew.
     void openImportWindow();
