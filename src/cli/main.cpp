@@ -3,6 +3,7 @@
 #include "app/UsageError.h"
 #include "cli/CliSession.h"
 #include "cli/DayCommands.h"
+#include "cli/ExportCsvCommand.h"
 #include "cli/FetchCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/SampleCommand.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     CLI::App* fetch = zefa::cli::addFetchCommand(app, options, fetchOptions);
     zefa::cli::ImportCommandOptions importOptions;
     CLI::App* import = zefa::cli::addImportCommand(app, options, importOptions);
+    zefa::cli::ExportCsvCommandOptions exportCsvOptions;
+    CLI::App* exportCsv = zefa::cli::addExportCsvCommand(app, options, exportCsvOptions);
 
     try {
         app.parse(argc, argv);
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
         if (race->parsed()) zefa::cli::runRace(options, raceOptions);
         if (fetch->parsed() && !zefa::cli::runFetch(options, fetchOptions)) return zefa::kExitFailed;
         if (import->parsed() && !zefa::cli::runImport(options, importOptions)) return zefa::kExitFailed;
+        if (exportCsv->parsed() && !zefa::cli::runExportCsv(options, exportCsvOptions)) return zefa::kExitFailed;
     } catch (const zefa::UsageError& e) {
         std::cerr << e.what() << '\n';
         return zefa::kExitUsage;
