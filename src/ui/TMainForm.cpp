@@ -24,6 +24,7 @@
 #include "ui/RaceInfoPanel.h"
 #include "ui/ResultsPageView.h"
 #include "ui/TAboutBox.h"
+#include "ui/TCSVOutForm.h"
 #include "ui/TCourseForm.h"
 #include "ui/TGetDataForm.h"
 #include "ui/TKaimeSetInputForm.h"
@@ -359,7 +360,11 @@ void TMainForm::buildMenus() {
     });
 
     QMenu* papers = menuBar()->addMenu(qtText("資料"));
-    addNotYet(papers, "CSV出力");
+    connect(papers->addAction(qtText("CSV出力")), &QAction::triggered, this, [this] {
+        TCSVOutForm form(session_, this); // CSVOutClick
+        connect(&form, &TCSVOutForm::verificationFileWritten, this, &TMainForm::verificationFileWritten);
+        form.exec();
+    });
     addNotYet(papers, "CSV検証");
 
     QMenu* folders = menuBar()->addMenu(qtText("ﾌｫﾙﾀﾞ指定(&F)"));
