@@ -34,7 +34,7 @@ class DayProgress {
 public:
     explicit DayProgress(UserPort& port) : port_(port) {
         state_.caption = kProgressCaption;
-        state_.showDetail = true;
+        state_.showCaptionHeading = false;
     }
     ~DayProgress() {
         if (shown_) port_.closeProgress();
@@ -45,8 +45,9 @@ public:
     void show(const ExportProgress& progress) {
         state_.maximum = progress.days;
         state_.position = progress.daysDone;
-        state_.step = std::to_string(progress.daysDone) + " / " + std::to_string(progress.days) + " 日";
-        state_.detail = std::to_string(progress.lines) + " レース";
+        state_.step = progress.lastDay;
+        state_.detail = std::to_string(progress.daysDone) + " / " + std::to_string(progress.days) + "日  " +
+                        std::to_string(progress.lines) + "レース";
         port_.showProgress(state_);
         port_.processEvents();
         shown_ = true;

@@ -100,7 +100,7 @@ std::vector<std::string> exportLoadedDay(Session& session) {
 ExportedLines exportDaysOneByOne(Session& session, const std::vector<std::string>& days, const ExportDriving& driving) {
     const BatchModeOn batch(session);
     ExportedLines out;
-    ExportProgress progress{0, int(days.size()), 0};
+    ExportProgress progress{0, int(days.size()), 0, {}};
     for (const std::string& day : days) {
         if (driving.cancelRequested && driving.cancelRequested()) {
             out.cancelled = true;
@@ -111,6 +111,7 @@ ExportedLines exportDaysOneByOne(Session& session, const std::vector<std::string
         for (std::string& line : exportLoadedDay(session)) out.lines.push_back(std::move(line));
         ++progress.daysDone;
         progress.lines = int(out.lines.size());
+        progress.lastDay = day;
         if (driving.onProgress) driving.onProgress(progress);
     }
     if (out.cancelled) out.lines.clear();
@@ -123,7 +124,7 @@ ExportedLines exportDaysInParallel(const Session& session, const std::vector<std
     std::atomic<bool> stop{false};
     std::mutex mutex;
     std::condition_variable changed;
-    ExportProgress progress{0, int(days.size()), 0};
+    ExportProgress progress{0, int(days.size()), 0, {}};
     size_t running = 0;
 
     const auto work = [&] {
@@ -137,6 +138,7 @@ ExportedLines exportDaysInParallel(const Session& session, const std::vector<std
             const std::lock_guard lock(mutex);
             ++progress.daysDone;
             progress.lines += int(results[i].lines.size());
+            progress.lastDay = days[i];
             changed.notify_one();
         }
         const std::lock_guard lock(mutex);

@@ -15,6 +15,7 @@ struct ExportProgress {
     int daysDone = 0;
     int days = 0;
     int lines = 0;
+    std::string lastDay; // the day done last
 };
 
 // What a caller gives a running export: progress reports and a way to stop it. Both are called on
