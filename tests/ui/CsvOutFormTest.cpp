@@ -1,9 +1,11 @@
 #include "app/Session.h"
+#include "app/verify/CsvExport.h"
 #include "app/Startup.h"
 #include "sample/SampleData.h"
 #include "support/QtApplication.h"
 #include "support/StartupFixture.h"
 #include "ui/TCSVOutForm.h"
+#include "ui/TPrgrsForm.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,38 @@ TEST_F(CsvOutFormTest, OutputWritesTheFileAndTellsTheWindowsThatListSuchFiles) {
     port.answer(false); // declines to start
     form.findChild<QPushButton*>("SimBtn")->click();
     EXPECT_EQ(written.count(), 1);
+}
+
+// A user who keeps the last state the progress window showed.
+class ProgressWatcher : public ScriptedUserPort {
+public:
+    void showProgress(const ProgressState& state) override {
+        last = state;
+        ScriptedUserPort::showProgress(state);
+    }
+    std::optional<ProgressState> last;
+};
+
+TEST_F(CsvOutFormTest, TheProgressWindowNamesTheDayDoneAndCountsDaysAndRaces) {
+    ProgressWatcher watcher;
+    FeedJvLink jvLink(feed(), clock);
+    const FileRegistry registry(folder / "registry.ini");
+    Session watched(ProgramFolder(home()), jvLink, watcher, clock, registry);
+    mainFormCreate(watched);
+    writeStartCsv(watched, {2026, 11});
+    const auto summary = csv1Click(watched, "KenshoAll");
+    ASSERT_TRUE(summary && watcher.last);
+    EXPECT_EQ(watcher.last->caption, "検証用CSV出力");
+    EXPECT_EQ(watcher.last->step, summary->days.back());
+    EXPECT_EQ(watcher.last->detail, "2 / 2日  " + std::to_string(summary->lines) + "レース");
+    EXPECT_EQ(watcher.last->position, watcher.last->maximum);
+
+    QWidget main;
+    main.resize(800, 500);
+    TPrgrsForm progress(&main);
+    progress.showState(*watcher.last);
+    EXPECT_TRUE(progress.grab().toImage().save(
+        QString::fromStdString((std::filesystem::temp_directory_path() / "zefa-csv-out-progress.png").string())));
 }
 
 } // namespace
