@@ -18,11 +18,11 @@ std::atomic<bool> interrupted{false};
 extern "C" void onExportInterrupt(int) { interrupted = true; }
 
 ExportMonth monthOption(const std::string& text) {
-    const bool digits = text.size() == 6 && text.find_first_not_of("0123456789") == std::string::npos;
-    const ExportMonth month{digits ? std::stoi(text.substr(0, 4)) : 0, digits ? std::stoi(text.substr(4, 2)) : 0};
-    if (!digits || month.year < 1998 || month.year > 2030 || month.month < 1 || month.month > 12)
-        throw UsageError("--from は 199801 から 203012 までの年月 yyyymm で指定してください：" + text);
-    return month;
+    const auto month = exportMonthOf(text);
+    if (!month)
+        throw UsageError("--from は " + std::to_string(kFirstExportYear) + "01 から " + std::to_string(kLastExportYear) +
+                         "12 までの年月 yyyymm で指定してください：" + text);
+    return *month;
 }
 
 // Days done and lines so far: rewritten in place on a terminal, a line per day otherwise.

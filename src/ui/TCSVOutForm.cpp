@@ -19,7 +19,6 @@
 namespace zefa {
 namespace {
 
-constexpr int kFirstYear = 1998, kLastYear = 2030;
 constexpr int kDaysBeforeToday = 365; // the first month when "StartCSV" holds none
 
 QLabel* label(std::string_view text, const char* name = nullptr) {
@@ -41,7 +40,7 @@ QSpinBox* spinEdit(const char* name, int minimum, int maximum, int width) {
 TCSVOutForm::TCSVOutForm(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName("CSVOutForm");
     setWindowTitle(qtText("CSV出力"));
-    SpinEdit15 = spinEdit("SpinEdit15", kFirstYear, kLastYear, 70);
+    SpinEdit15 = spinEdit("SpinEdit15", kFirstExportYear, kLastExportYear, 70);
     SpinEdit16 = spinEdit("SpinEdit16", 1, 12, 50);
     Edit1 = new QLineEdit(qtText(kDefaultExportName));
     Edit1->setObjectName("Edit1");

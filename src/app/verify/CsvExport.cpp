@@ -13,7 +13,6 @@ namespace zefa {
 namespace {
 
 constexpr std::string_view kProgressCaption = "検証用CSV出力";
-constexpr int kFirstYear = 1998, kLastYear = 2030;
 
 std::string startQuestion(std::string_view startCsv) {
     return std::string(startCsv.substr(0, 4)) + "年" + std::string(startCsv.substr(4, 2)) +
@@ -75,12 +74,16 @@ void writeFile(const Session& session, const CsvExportSummary& summary, const st
 
 } // namespace
 
-std::optional<ExportMonth> startCsvMonth(const Session& session) {
-    const std::string text = session.settings.readString(Setting::StartCSV);
-    if (text.size() != 6 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    const ExportMonth month{std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2))};
-    if (month.year < kFirstYear || month.year > kLastYear || month.month < 1 || month.month > 12) return std::nullopt;
+std::optional<ExportMonth> exportMonthOf(std::string_view yyyymm) {
+    if (yyyymm.size() != 6 || yyyymm.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const ExportMonth month{std::stoi(std::string(yyyymm.substr(0, 4))), std::stoi(std::string(yyyymm.substr(4, 2)))};
+    if (month.year < kFirstExportYear || month.year > kLastExportYear || month.month < 1 || month.month > 12)
+        return std::nullopt;
     return month;
+}
+
+std::optional<ExportMonth> startCsvMonth(const Session& session) {
+    return exportMonthOf(session.settings.readString(Setting::StartCSV));
 }
 
 void writeStartCsv(Session& session, ExportMonth month) { session.settings.writeString(Setting::StartCSV, startCsvText(month)); }
@@ -89,7 +92,7 @@ std::optional<CsvExportSummary> csv1Click(Session& session, std::string_view typ
     const std::optional<ExportMonth> month = startCsvMonth(session);
     if (!month)
         throw Error("設定「StartCSV」の「" + session.settings.readString(Setting::StartCSV) +
-                    "」は出力を始める年月(yyyymm、" + std::to_string(kFirstYear) + "年から" + std::to_string(kLastYear) +
+                    "」は出力を始める年月(yyyymm、" + std::to_string(kFirstExportYear) + "年から" + std::to_string(kLastExportYear) +
                     "年まで)ではありません。");
     CsvExportSummary summary;
     summary.startCsv = startCsvText(*month);

@@ -21,12 +21,16 @@ struct CsvExportSummary {
     bool cancelled = false;        // stopped on request: nothing was written
 };
 
-// The first month of the export as the window shows it: "StartCSV" as its year and month, or
-// nullopt when the setting holds no such month.
+// The first month of the export, a month of the years the window's year box offers.
 struct ExportMonth {
     int year = 0;
     int month = 0;
 };
+inline constexpr int kFirstExportYear = 1998, kLastExportYear = 2030;
+
+// "yyyymm" as a month of those years; nullopt for any other text.
+std::optional<ExportMonth> exportMonthOf(std::string_view yyyymm);
+// "StartCSV" as the window shows it; nullopt when the setting holds no such month.
 std::optional<ExportMonth> startCsvMonth(const Session& session);
 // A spin box changed: "StartCSV" becomes the four-digit year and the two-digit month.
 void writeStartCsv(Session& session, ExportMonth month);
