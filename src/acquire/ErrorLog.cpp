@@ -5,6 +5,8 @@
 #include "store/TextLines.h"
 #include "store/WholeFile.h"
 
+#include <mutex>
+
 namespace zefa {
 namespace {
 
@@ -33,6 +35,10 @@ std::vector<std::string> startErrorLog(const std::filesystem::path& log, const D
 }
 
 void appendErrorLine(const std::filesystem::path& log, const DateTime& now, std::string_view statusText) {
+    // Day loads may run side by side (the verification export); each append must see the lines of
+    // the one before, and two saves of one file must not share its temporary file.
+    static std::mutex appending;
+    const std::lock_guard lock(appending);
     auto lines = loadLines(log);
     lines.push_back(logLine(log, formatDateTime(now, kErrorLinePattern) + std::string(statusText)));
     saveLines(log, lines);

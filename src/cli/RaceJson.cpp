@@ -88,6 +88,7 @@ void writeHorses(JsonWriter& json, const RaceSlotRecords& slot, const RaceAnalys
         json.beginObject();
         json.field("number", h);
         json.field("name", text(fieldOf(slot.runners[size_t(h - 1)], SeRecord::HorseName)));
+        json.field("finish", fieldNumber(fieldOf(slot.runners[size_t(h - 1)], SeRecord::FinishPosition)));
         json.key("past_runs").beginArray();
         for (int j = 0; j < kPastRuns && !trimmed(fieldOf(runs[size_t(j)], SeRecord::Year)).empty(); ++j)
             writePastRun(json, runs[size_t(j)], slot.pastRaces[size_t(h - 1)][size_t(j)]);

@@ -3,6 +3,7 @@
 #include "app/UsageError.h"
 #include "cli/CliSession.h"
 #include "cli/DayCommands.h"
+#include "cli/ExportCsvCommand.h"
 #include "cli/FetchCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/OptionsCommand.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     CLI::App* simulate = zefa::cli::addSimulateCommand(app, options, simulateOptions);
     zefa::cli::OptionsCommandOptions optionsOptions;
     CLI::App* optionsCommand = zefa::cli::addOptionsCommand(app, options, optionsOptions);
+    zefa::cli::ExportCsvCommandOptions exportCsvOptions;
+    CLI::App* exportCsv = zefa::cli::addExportCsvCommand(app, options, exportCsvOptions);
 
     try {
         app.parse(argc, argv);
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
         if (placeStats->parsed() && !zefa::cli::runPlaceStats(options, placeStatsOptions)) return zefa::kExitFailed;
         if (simulate->parsed() && !zefa::cli::runSimulate(options, simulateOptions)) return zefa::kExitFailed;
         if (optionsCommand->parsed()) zefa::cli::runOptions(options, optionsOptions);
+        if (exportCsv->parsed() && !zefa::cli::runExportCsv(options, exportCsvOptions)) return zefa::kExitFailed;
     } catch (const zefa::UsageError& e) {
         std::cerr << e.what() << '\n';
         return zefa::kExitUsage;

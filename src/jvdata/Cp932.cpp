@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bitset>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 #include <vector>
 
@@ -61,8 +63,20 @@ private:
     iconv_t handle_;
 };
 
+// Records are mostly ASCII: eight bytes are tested at a time where they can be.
+constexpr size_t kWord = sizeof(std::uint64_t);
+
+bool asciiWordAt(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, kWord);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
 bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    size_t i = 0;
+    for (; i + kWord <= text.size(); i += kWord)
+        if (!asciiWordAt(text.data() + i)) return false;
+    return std::all_of(text.begin() + std::ptrdiff_t(i), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
@@ -175,7 +189,9 @@ std::optional<size_t> firstNonCp932Byte(std::string_view cp932) {
     const CharacterTable& table = characterTable();
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(cp932[i]); };
     for (size_t i = 0; i < cp932.size();) {
-        if (table.single[byte(i)]) {
+        if (i + kWord <= cp932.size() && asciiWordAt(cp932.data() + i)) {
+            i += kWord; // every ASCII byte is a character of its own
+        } else if (table.single[byte(i)]) {
             ++i;
         } else if (i + 1 < cp932.size() && table.pair[size_t(byte(i) << 8 | byte(i + 1))]) {
             i += 2;

@@ -25,6 +25,7 @@
 #include "ui/ResultsPageView.h"
 #include "ui/TAboutBox.h"
 #include "ui/TCSVKenshoForm.h"
+#include "ui/TCSVOutForm.h"
 #include "ui/TCourseForm.h"
 #include "ui/TFukuKenshoForm.h"
 #include "ui/TGetDataForm.h"
@@ -356,12 +357,20 @@ void TMainForm::buildMenus() {
     });
 
     QMenu* papers = menuBar()->addMenu(qtText("資料"));
-    addNotYet(papers, "CSV出力");
+    connect(papers->addAction(qtText("CSV出力")), &QAction::triggered, this, [this] {
+        TCSVOutForm form(session_, this); // CSVOutClick
+        connect(&form, &TCSVOutForm::verificationFileWritten, this, &TMainForm::verificationFileWritten);
+        form.exec();
+    });
     connect(papers->addAction(qtText("CSV検証")), &QAction::triggered, this, [this] {
         if (!kenshoForm_) kenshoForm_ = new TCSVKenshoForm(session_, this);
         kenshoForm_->show();
         kenshoForm_->raise();
         kenshoForm_->activateWindow();
+    });
+    // The simulation window lists the verification files again after every export.
+    connect(this, &TMainForm::verificationFileWritten, this, [this] {
+        if (kenshoForm_) kenshoForm_->makeDataListBtnClick();
     });
 
     QMenu* folders = menuBar()->addMenu(qtText("ﾌｫﾙﾀﾞ指定(&F)"));

@@ -47,6 +47,10 @@ public:
     // Shows the administrators' menu with the fixing items of the axis and partner choice.
     void offerAdminMenu();
 
+signals:
+    // "CSV出力" wrote a verification file: the windows that list those files list them anew.
+    void verificationFileWritten(const QString& file);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

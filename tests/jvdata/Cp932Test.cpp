@@ -110,6 +110,16 @@ TEST(Cp932, TheCharacterTableFindsTheSameFirstBadByteAsIconvOverTheWholeText) {
     }
 }
 
+TEST(Cp932, LongRunsOfAsciiFindTheSameFirstBadByteAsIconv) {
+    // Texts mostly of ASCII with a few lead bytes at every offset, as records are.
+    std::mt19937 random(11);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text(size_t(random() % 48), 'A');
+        for (char& c : text) c = char(random() % 8 == 0 ? 0x80 + random() % 0x80 : random() % 0x80);
+        ASSERT_EQ(firstNonCp932Byte(text), firstByteIconvRefuses(text)) << n;
+    }
+}
+
 TEST(Cp932, LongTextWithManyBadBytesConvertsWhole) {
     std::string cp932;
     std::string expected;
