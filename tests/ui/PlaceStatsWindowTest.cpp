@@ -72,8 +72,8 @@ TEST_F(PlaceStatsWindowTest, StartsWithItsChoicesAndAnEmptyGrid) {
     EXPECT_EQ(child<QPushButton>(window, "ClipBtn1")->toolTip(), text("指数表の内容をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰします"));
     EXPECT_EQ(child<QLabel>(window, "Label3Dj21")->text(), text("取込データ数："));
     auto* grid = child<CellGridView>(window, "StringGrid1");
-    EXPECT_EQ(grid->rowCount(), 23);
-    EXPECT_EQ(grid->columnCount(), 19);
+    EXPECT_EQ(grid->model()->rowCount(), 23);
+    EXPECT_EQ(grid->model()->columnCount(), 19);
     EXPECT_EQ(grid->text(1, 1), "");
 }
 
