@@ -97,7 +97,7 @@ TEST_F(TallyPageTest, TheTallyFillsEveryGridAndLeavesTheLastRaceOnShow) {
 
     CellGridView& byFinish = show(2, 0);
     EXPECT_EQ(byFinish.grid().rows.size(), quinella.grid().rows.size());
-    EXPECT_EQ(byFinish.columnCount(), 32);
+    EXPECT_EQ(byFinish.model()->columnCount(), 32);
     screenshot("tally-cross-grid.png");
     show(5, 0);
     screenshot("tally-results.png");
