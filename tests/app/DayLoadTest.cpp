@@ -92,7 +92,7 @@ TEST_F(DayLoadTest, LiveAcquisitionStartsOnlyForALiveDayAndStopsAtTheNextLoad) {
 
     clock.set({2024, 1, 7, 19, 0, 0}); // the evening after: nothing runs
     load();
-    EXPECT_FALSE(session().acquisition.resultTimer || session().acquisition.changeTimer);
+    EXPECT_FALSE(session().acquisition.timer4.enabled || session().acquisition.henkoJohoTimer.enabled);
     EXPECT_FALSE(session().quietAcquisition);
     EXPECT_FALSE(session().liveDay);
 }
