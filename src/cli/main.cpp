@@ -5,6 +5,7 @@
 #include "cli/DayCommands.h"
 #include "cli/FetchCommand.h"
 #include "cli/ImportCommand.h"
+#include "cli/LiveCommand.h"
 #include "cli/SampleCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     CLI::App* fetch = zefa::cli::addFetchCommand(app, options, fetchOptions);
     zefa::cli::ImportCommandOptions importOptions;
     CLI::App* import = zefa::cli::addImportCommand(app, options, importOptions);
+    zefa::cli::LiveCommandOptions liveOptions;
+    CLI::App* live = zefa::cli::addLiveCommand(app, options, liveOptions);
 
     try {
         app.parse(argc, argv);
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
         if (race->parsed()) zefa::cli::runRace(options, raceOptions);
         if (fetch->parsed() && !zefa::cli::runFetch(options, fetchOptions)) return zefa::kExitFailed;
         if (import->parsed() && !zefa::cli::runImport(options, importOptions)) return zefa::kExitFailed;
+        if (live->parsed()) zefa::cli::runLive(options, liveOptions);
     } catch (const zefa::UsageError& e) {
         std::cerr << e.what() << '\n';
         return zefa::kExitUsage;

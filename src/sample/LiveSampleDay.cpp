@@ -1,0 +1,58 @@
+#include "sample/LiveSampleDay.h"
+
+#include "jvdata/FixedText.h"
+#include "jvdata/RaRecord.h"
+#include "jvdata/SeRecord.h"
+#include "store/TextLines.h"
+
+#include <set>
+
+namespace zefa {
+namespace {
+
+constexpr char kEntriesFinal = '2'; // data category of the race card once the entries are final
+
+// The fields a race's result fills, as a card leaves them: numbers zero, texts blank.
+constexpr Field kZeroRunnerResults[] = {
+    SeRecord::ArrivalOrder, SeRecord::FinishPosition, SeRecord::RaceTime,
+    {SeRecord::Corners.first, SeRecord::Corners.entries * SeRecord::Corners.entrySize},
+    SeRecord::WinOdds, SeRecord::WinPopularity, SeRecord::MainPrizeWon, SeRecord::AddedPrizeWon, SeRecord::Last3FurlongsTime,
+};
+constexpr Field kBlankRunnerResults[] = {SeRecord::MarginCode, SeRecord::OpponentHorseName, SeRecord::TimeDifference,
+                                         SeRecord::RunningStyle};
+
+std::string runnerCard(const std::string& line) {
+    if (trimmed(line).empty()) return line;
+    std::string card = overwriteAt(line, std::string(1, kEntriesFinal), RaceRecordView::DataCategory.position);
+    for (const Field& field : kZeroRunnerResults) card = overwriteAt(card, std::string(size_t(field.length), '0'), field.position);
+    for (const Field& field : kBlankRunnerResults) card = overwriteAt(card, std::string(size_t(field.length), ' '), field.position);
+    return card;
+}
+
+} // namespace
+
+void makeLiveSampleDay(const DayFileSet& day) {
+    for (const DayFile file : {DayFile::WinOdds, DayFile::MorningOdds, DayFile::QuinellaOdds, DayFile::WideOdds, DayFile::ExactaOdds,
+                               DayFile::TrioOdds, DayFile::TrifectaOdds, DayFile::Payouts})
+        std::filesystem::remove(day.file(file));
+    std::filesystem::remove(day.changeFile());
+    std::filesystem::remove(day.changeStateFile());
+
+    std::vector<std::string> races = loadLines(day.file(DayFile::Races));
+    std::set<std::string> venues;
+    for (std::string& race : races) {
+        if (trimmed(race).empty()) continue;
+        race = overwriteAt(race, std::string(size_t(RaRecord::Finishers.length), '0'), RaRecord::Finishers.position);
+        venues.emplace(fieldOf(race, RaRecord::VenueCode));
+    }
+    saveLines(day.file(DayFile::Races), races);
+    for (const std::string& venue : venues) {
+        const auto file = day.runnerFile(venue);
+        if (!std::filesystem::exists(file)) continue;
+        std::vector<std::string> grid = loadLines(file);
+        for (std::string& line : grid) line = runnerCard(line);
+        saveLines(file, grid);
+    }
+}
+
+} // namespace zefa
