@@ -86,7 +86,7 @@ std::string lineOfRace(const std::filesystem::path& file, std::string_view key) 
 // timers: every fetch happens when the schedule says, and at the end the day's files are those of
 // the complete day, the latest odds those the feed had announced when each race was fetched.
 TEST(LiveSampleDayTest, AReplayedRaceDayFetchesOnScheduleAndEndsWithTheCompleteDaysFiles) {
-    test::TempFolder folder;
+    test::TempFolder folder(test::memoryFolder());
     const auto complete = folder.path() / "complete", live = folder.path() / "live", feed = folder.path() / "feed";
     for (const auto& home : {complete, live}) makeSample({home, 1, 1, {2026, 12, 6}, std::nullopt});
     writeRealTimeFeed(DayFileSet(ProgramFolder(complete), kDay), feed);
