@@ -21,7 +21,6 @@ constexpr std::string_view kResultsUntil = "1800";
 constexpr int kFreshMinutes = 5;          // latest odds announced this close to the first fetch time need no second
 constexpr int kResultsLeadMinutes = 30;   // results are fetched from R + this before the first post
 constexpr int kChangesLeadMinutes = 60;   // changes from R + this before the first post
-constexpr Field kAnnouncedHourMinute{32, 4}; // 発表月日時分's hour and minute in an odds record
 
 std::string clockText(const Session& session) { return formatDateTime(session.clock.now(), "hhnn"); }
 
@@ -35,9 +34,8 @@ std::string fetchEntry(const Session& session, int slot) {
 // The latest win odds held for the race were announced close enough to its first fetch time.
 bool oddsFresh(const Session& session, int slot) {
     const std::string_view odds = session.store.slot(slot).oddsRecord(DayFile::WinOdds);
-    if (odds.size() < size_t(kAnnouncedHourMinute.position + kAnnouncedHourMinute.length)) return false;
     if (fieldNumber(fieldOf(odds, RaceRecordView::RaceNumber)) <= 0) return false;
-    return addMinutes(fieldOf(odds, kAnnouncedHourMinute), kFreshMinutes) >= session.analyses[size_t(slot)].OddsFetchTime1;
+    return addMinutes(fieldOf(odds, OddsRecordView::AnnouncedHourMinute), kFreshMinutes) >= session.analyses[size_t(slot)].OddsFetchTime1;
 }
 
 // Runs one of the automatic odds loops with the busy flag set.
