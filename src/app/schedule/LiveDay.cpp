@@ -31,8 +31,7 @@ void setFetchTimes(Session& session) {
         const RaceSlotRecords& slot = session.store.slot(k);
         if (!slot.holdsARace()) continue;
         RaceAnalysis& analysis = session.analyses[size_t(k)];
-        analysis.OddsFetchTime1 = addMinutes(fieldOf(slot.race, RaRecord::PostTime), -beforePost);
-        analysis.OddsFetchTime2 = addMinutes(analysis.OddsFetchTime1, kFetchGapMinutes);
+        setOddsFetchTimes(analysis, fieldOf(slot.race, RaRecord::PostTime), beforePost);
         analysis.AsaFetchTime1 = morning;
         analysis.AsaFetchTime2 = addMinutes(morning, kFetchGapMinutes);
     }
@@ -64,6 +63,11 @@ void refuse(Session& session, std::string_view message) {
 }
 
 } // namespace
+
+void setOddsFetchTimes(RaceAnalysis& analysis, std::string_view postTime, int beforePost) {
+    analysis.OddsFetchTime1 = addMinutes(postTime, -beforePost);
+    analysis.OddsFetchTime2 = addMinutes(analysis.OddsFetchTime1, kFetchGapMinutes);
+}
 
 bool isLiveDay(const Session& session) {
     const DateTime now = session.clock.now();

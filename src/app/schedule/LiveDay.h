@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zefa {
 
 class SettingsFile;
+struct RaceAnalysis;
 struct Session;
 
 // The loaded day is live: it is today, or tomorrow while the clock is at or after 18:00.
@@ -12,6 +14,9 @@ bool isLiveDay(const Session& session);
 
 // "Time"/"First" as a valid "hhmm" (hour 7 … 10, minute 0 … 59); anything else reads as "0945".
 std::string morningOddsTime(const SettingsFile& settings);
+
+// A race's latest-odds fetch times: `beforePost` minutes before its post time, and two minutes later.
+void setOddsFetchTimes(RaceAnalysis& analysis, std::string_view postTime, int beforePost);
 
 // At the start of a day load: the result and change timers stop, the busy flag and the quiet
 // flag clear, and no race counts as fetched automatically.
