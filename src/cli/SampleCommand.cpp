@@ -53,7 +53,7 @@ void runSample(const CommonOptions& common, const SampleCommandOptions& options)
     if (sample.feed && !made.days.empty()) {
         const DayFileSet newest(ProgramFolder(sample.home), made.days.back());
         writeRealTimeFeed(newest, *sample.feed);
-        if (options.live) makeLiveSampleDay(newest);
+        if (options.live) makeLiveSampleDay(ProgramFolder(sample.home), made.days.back());
     }
     std::cout << "sample folder: " << sample.home.string() << '\n'
               << "race days:     " << made.days.size() << " (" << made.races << " races, " << made.runners << " runners)\n"

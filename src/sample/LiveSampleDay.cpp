@@ -3,6 +3,8 @@
 #include "jvdata/FixedText.h"
 #include "jvdata/RaRecord.h"
 #include "jvdata/SeRecord.h"
+#include "store/DayFileSet.h"
+#include "store/PastRuns.h"
 #include "store/TextLines.h"
 
 #include <set>
@@ -29,9 +31,22 @@ std::string runnerCard(const std::string& line) {
     return card;
 }
 
+// The horse's run of the day leaves its past-run file; a file left without runs goes.
+void forgetRunOfDay(const ProgramFolder& folder, const std::string& runner, std::string_view date) {
+    const auto file = seiFile(folder, fieldOf(runner, SeRecord::HorseId));
+    if (!file || !std::filesystem::exists(*file)) return;
+    std::vector<std::string> runs = loadLines(*file);
+    const size_t before = runs.size();
+    std::erase_if(runs, [&](const std::string& run) { return fieldOf(run, RaceRecordView::RaceDate) == date; });
+    if (runs.size() == before) return;
+    if (runs.empty()) std::filesystem::remove(*file);
+    else saveLines(*file, runs);
+}
+
 } // namespace
 
-void makeLiveSampleDay(const DayFileSet& day) {
+void makeLiveSampleDay(const ProgramFolder& folder, const std::string& dayBaseName) {
+    const DayFileSet day(folder, dayBaseName);
     for (const DayFile file : {DayFile::WinOdds, DayFile::MorningOdds, DayFile::QuinellaOdds, DayFile::WideOdds, DayFile::ExactaOdds,
                                DayFile::TrioOdds, DayFile::TrifectaOdds, DayFile::Payouts})
         std::filesystem::remove(day.file(file));
@@ -40,8 +55,10 @@ void makeLiveSampleDay(const DayFileSet& day) {
 
     std::vector<std::string> races = loadLines(day.file(DayFile::Races));
     std::set<std::string> venues;
+    std::string date;
     for (std::string& race : races) {
         if (trimmed(race).empty()) continue;
+        date = fieldOf(race, RaRecord::RaceDate);
         race = overwriteAt(race, std::string(size_t(RaRecord::Finishers.length), '0'), RaRecord::Finishers.position);
         venues.emplace(fieldOf(race, RaRecord::VenueCode));
     }
@@ -50,7 +67,10 @@ void makeLiveSampleDay(const DayFileSet& day) {
         const auto file = day.runnerFile(venue);
         if (!std::filesystem::exists(file)) continue;
         std::vector<std::string> grid = loadLines(file);
-        for (std::string& line : grid) line = runnerCard(line);
+        for (std::string& line : grid) {
+            if (!trimmed(line).empty()) forgetRunOfDay(folder, line, date);
+            line = runnerCard(line);
+        }
         saveLines(file, grid);
     }
 }

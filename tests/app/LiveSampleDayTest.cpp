@@ -90,7 +90,7 @@ TEST(LiveSampleDayTest, AReplayedRaceDayFetchesOnScheduleAndEndsWithTheCompleteD
     const auto complete = folder.path() / "complete", live = folder.path() / "live", feed = folder.path() / "feed";
     for (const auto& home : {complete, live}) makeSample({home, 1, 1, {2026, 12, 6}, std::nullopt});
     writeRealTimeFeed(DayFileSet(ProgramFolder(complete), kDay), feed);
-    makeLiveSampleDay(DayFileSet(ProgramFolder(live), kDay));
+    makeLiveSampleDay(ProgramFolder(live), kDay);
     const auto data = [&](const std::filesystem::path& home, std::string_view extension) {
         return home / "Data" / (kDay + std::string(extension));
     };

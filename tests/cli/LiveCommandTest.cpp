@@ -1,6 +1,7 @@
 #include "jvdata/DateTime.h"
 #include "jvdata/FixedText.h"
 #include "jvdata/RaRecord.h"
+#include "jvdata/SeRecord.h"
 #include "store/TextLines.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
@@ -31,7 +32,8 @@ protected:
         arguments.insert(arguments.end(), {"--home", (folder_->path() / "home").string(), "--feed", (folder_->path() / "feed").string()});
         return test::runProgram(ZEFA_CLI_PROGRAM, arguments, {{"ZEFA_HOME", ""}, {"ZEFA_FEED", ""}}, std::chrono::seconds(300));
     }
-    static std::filesystem::path data(std::string_view extension) { return folder_->path() / "home" / "Data" / (kDay + std::string(extension)); }
+    static std::filesystem::path home() { return folder_->path() / "home"; }
+    static std::filesystem::path data(std::string_view extension) { return home() / "Data" / (kDay + std::string(extension)); }
 
 private:
     static inline test::TempFolder* folder_ = nullptr;
@@ -51,6 +53,17 @@ TEST_F(LiveCommandTest, TheMorningLeavesOnlyTheRaceCard) {
     ASSERT_FALSE(trimmed(grid[0]).empty());
     EXPECT_EQ(grid[0].substr(2, 1), "2");      // entries final
     EXPECT_EQ(grid[0].substr(334, 2), "00");   // no finishing position yet
+    // The day's runs are not among the horses' past runs yet.
+    int horses = 0;
+    for (const auto& runner : grid) {
+        if (trimmed(runner).empty()) continue;
+        const std::string id(fieldOf(runner, SeRecord::HorseId));
+        const auto file = home() / "SEI" / id.substr(0, 4) / (id + ".jvSEI");
+        ++horses;
+        if (!std::filesystem::exists(file)) continue;
+        for (const auto& run : loadLines(file)) EXPECT_LT(run.substr(11, 8), "20261206") << id;
+    }
+    EXPECT_GT(horses, 100);
 }
 
 // The printed log of a whole day: each race's morning odds at 09:45 and its latest odds at the

@@ -55,7 +55,7 @@ TEST(LiveDayWindowTest, AFastClockRunsTheTimersCountdownAndFetchesOnScreen) {
     const auto home = folder.path() / "home", feed = folder.path() / "feed";
     makeSample({home, 1, 1, {2026, 12, 6}, std::nullopt});
     writeRealTimeFeed(DayFileSet(ProgramFolder(home), kDay), feed);
-    makeLiveSampleDay(DayFileSet(ProgramFolder(home), kDay));
+    makeLiveSampleDay(ProgramFolder(home), kDay);
 
     RunningClock clock({2026, 12, 6, 9, 44, 50}, kSpeed);
     FeedJvLink jvLink(feed, clock);
