@@ -6,13 +6,12 @@
 #include "app/AxisCommands.h"
 #include "app/DaySelector.h"
 #include "app/EliminationCommands.h"
-#include "app/LiveAcquisition.h"
 #include "app/LoadProgress.h"
 #include "app/OddsCommands.h"
 #include "app/PayoutCommands.h"
-#include "app/fetch/ChangeReading.h"
 #include "app/Session.h"
 #include "app/UserPort.h"
+#include "app/schedule/LiveDay.h"
 #include "jvdata/Clock.h"
 #include "jvdata/Cp932.h"
 #include "jvdata/Error.h"
@@ -35,8 +34,6 @@ namespace {
 
 constexpr int kGaugeMaximum = 35;
 constexpr size_t kShownNameBytes = 18;
-constexpr int kFetchGapMinutes = 2;
-constexpr std::string_view kLiveEveningFrom = "1800";
 
 // "中山11R": venue name and the blank-padded race number of a race record.
 std::string raceCaption(std::string_view race) {
@@ -128,46 +125,11 @@ void analyseDay(Session& session, std::vector<std::string>& problems, std::optio
     forEveryRaceSlot(session, jikuHimoBtnClick);
 }
 
-void setFetchTimes(Session& session) {
-    const int beforePost = session.settings.readInt(Setting::AutoOzGet);
-    const std::string morning = session.settings.readString(Setting::TimeFirst);
-    for (int k = 0; k < kRaceSlots; ++k) {
-        const RaceSlotRecords& slot = session.store.slot(k);
-        if (!slot.holdsARace()) continue;
-        RaceAnalysis& analysis = session.analyses[size_t(k)];
-        analysis.OddsFetchTime1 = addMinutes(fieldOf(slot.race, RaRecord::PostTime), -beforePost);
-        analysis.OddsFetchTime2 = addMinutes(analysis.OddsFetchTime1, kFetchGapMinutes);
-        analysis.AsaFetchTime1 = morning;
-        analysis.AsaFetchTime2 = addMinutes(morning, kFetchGapMinutes);
-    }
-}
-
-bool isLive(const Session& session) {
-    const DateTime now = session.clock.now();
-    return session.selectedDay == dayBaseName(now) ||
-           (session.selectedDay == dayBaseName(addDays(now, 1)) && formatDateTime(now, "hhnn") >= kLiveEveningFrom);
-}
-
 // Nothing of the previous day stays on screen or keeps running.
 void clearDayState(Session& session) {
     session.raceList.clear();
     session.selectedRaceSlot = -1;
-    session.liveDay = false;
-    session.quietAcquisition = false;
-    session.acquisition.resultTimer = false;
-    session.acquisition.changeTimer = false;
-    session.acquisition.autoOzBusy = false;
-}
-
-void startLiveAcquisition(Session& session) {
-    session.acquisition.resultTimer = true;
-    if (!session.acquisition.autoOzCheck) {
-        session.acquisition.autoOzCheck = true;
-        autoOzCheckClick(session);
-    }
-    session.acquisition.changeTimer = true;
-    session.quietAcquisition = true;
-    kaisaiReadBtnClick(session);
+    stopAcquisitionForLoad(session);
 }
 
 // Text that is not CP932 shows as marks; the first such record of the load goes into the error log
@@ -218,12 +180,9 @@ void dateComboChange(Session& session) {
         progress.finish();
         flagLastFourRaces(session.store, session.analyses);
     }
-    setFetchTimes(session);
     calcBtnClick(session);
     session.raceAmountList.assign(kRaceSlots, std::to_string(session.settings.readInt(Setting::DefaultAmount)));
-    session.resultIntervalMinutes = session.settings.readInt(Setting::AutoRdataGet);
-    session.liveDay = isLive(session);
-    if (session.liveDay) startLiveAcquisition(session);
+    armAcquisition(session);
     logNonCp932(session, nonCp932, problems);
     reportProblems(session.port, problems);
     if (!session.raceList.empty()) datListClick(session, 0);

@@ -4,6 +4,7 @@
 #include "analysis/RaceAnalysis.h"
 #include "app/SettingsFile.h"
 #include "app/fetch/FetchState.h"
+#include "app/schedule/ScheduleState.h"
 #include "bets/BetList.h"
 #include "store/DayFileSet.h"
 #include "store/ProgramFolder.h"
@@ -35,14 +36,6 @@ struct MenuChecks {
     bool jikuF1 = false;       // "軸馬を複勝1人気馬に固定"
 };
 
-// The timers and the check box of the automatic acquisition of a live day.
-struct AcquisitionState {
-    bool resultTimer = false; // the automatic result fetch runs every resultIntervalMinutes
-    bool changeTimer = false; // the post-time changes are read periodically
-    bool autoOzCheck = false; // the automatic odds fetches are armed
-    bool autoOzBusy = false;  // an automatic odds fetch is running
-};
-
 // Everything the main window keeps for the whole run. Commands are functions over a Session.
 struct Session {
     Session(ProgramFolder folder, JvLink& jvLink, UserPort& port, const Clock& clock, const Registry& registry);
@@ -68,7 +61,7 @@ struct Session {
     std::vector<std::string> raceAmountList;  // stake per race slot, as text
     bool dayFrom2005 = false;                 // the loaded day's year is 2005 or later
     bool liveDay = false;                     // the loaded day is today, or tomorrow after 18:00
-    int resultIntervalMinutes = 10;           // interval of the automatic result fetch
+    int resultIntervalMinutes = 10;           // interval of the automatic result fetch (R)
     int analysisSlot = 0;                     // the race slot the analysis steps work on
     int selectedRaceSlot = -1;                // the race on show; -1: none
     int selectedHorseSlot = -1;               // the runner last pressed in the detailed entry grid

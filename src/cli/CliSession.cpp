@@ -12,14 +12,19 @@
 namespace zefa::cli {
 namespace {
 
+// The computer's clock, or one that starts at --now and runs on from there.
 std::unique_ptr<Clock> clockFor(const std::string& now) {
     if (now.empty()) return std::make_unique<SystemClock>();
-    const auto time = parseDateTime(now);
-    if (!time) throw Error("--now は yyyymmddhhnnss の日時で指定してください：" + now);
-    return std::make_unique<FixedClock>(*time);
+    return std::make_unique<RunningClock>(nowOption(now));
 }
 
 } // namespace
+
+DateTime nowOption(const std::string& now) {
+    const auto time = parseDateTime(now);
+    if (!time) throw Error("--now は yyyymmddhhnnss の日時で指定してください：" + now);
+    return *time;
+}
 
 void addCommonOptions(CLI::App& command, CommonOptions& options) {
     command.add_option("--home", options.home, "program folder (default: $ZEFA_HOME, else the program's folder)");
@@ -27,8 +32,10 @@ void addCommonOptions(CLI::App& command, CommonOptions& options) {
     command.add_option("--now", options.now, "the time to run at, yyyymmddhhnnss (default: now)");
 }
 
-CliSession::CliSession(const CommonOptions& options)
-    : clock_(clockFor(options.now)), registry_(FileRegistry::defaultFile()), port_(&std::cerr) {
+CliSession::CliSession(const CommonOptions& options) : CliSession(options, clockFor(options.now)) {}
+
+CliSession::CliSession(const CommonOptions& options, std::unique_ptr<Clock> clock)
+    : clock_(std::move(clock)), registry_(FileRegistry::defaultFile()), port_(&std::cerr) {
     const auto home = resolveProgramFolder(options.home);
     const auto feed = resolveFeedFolder(options.feed, home);
     jvLink_ = createJvLinkOrExplain([&] { return std::make_unique<FeedJvLink>(feed, *clock_); }, port_);

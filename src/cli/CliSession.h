@@ -26,11 +26,16 @@ struct CommonOptions {
 
 void addCommonOptions(CLI::App& command, CommonOptions& options);
 
+// The moment of --now ("yyyymmddhhnnss"); throws Error naming the text when it is not one.
+DateTime nowOption(const std::string& now);
+
 // A started program without windows: messages go to standard error, questions are answered Yes.
 class CliSession {
 public:
     // Throws Error when the start cannot be made (bad clock text, no JV-Link, a folder that cannot be made).
     explicit CliSession(const CommonOptions& options);
+    // The same with a clock of the caller's, such as the simulated one of a replayed day.
+    CliSession(const CommonOptions& options, std::unique_ptr<Clock> clock);
 
     Session& session() { return *session_; }
     ScriptedUserPort& port() { return port_; }

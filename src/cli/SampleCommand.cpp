@@ -1,10 +1,12 @@
 #include "cli/SampleCommand.h"
 
 #include "app/ProgramHome.h"
+#include "app/UsageError.h"
 #include "jvdata/Clock.h"
 #include "jvdata/Error.h"
 #include "sample/SampleCard.h"
 #include "sample/SampleData.h"
+#include "sample/LiveSampleDay.h"
 #include "sample/RealTimeFeed.h"
 #include "store/DayFileSet.h"
 
@@ -29,6 +31,7 @@ CLI::App* addSampleCommand(CLI::App& app, CommonOptions& common, SampleCommandOp
     sample->add_option("--seed", options.seed, "seed of the draws (default 1)");
     sample->add_option("--days", options.days, "race days, Saturdays and Sundays (default 8)")->check(CLI::Range(1, kMostSampleDays));
     sample->add_option("--end", options.end, "last race day, yyyymmdd (default: the last Sunday before today)");
+    sample->add_flag("--live", options.live, "leave the newest day as its morning: the race card only, the rest in the feed (needs --feed)");
     return sample;
 }
 
@@ -44,13 +47,19 @@ void runSample(const CommonOptions& common, const SampleCommandOptions& options)
         const DateTime now = common.now.empty() ? SystemClock().now() : dateOption(common.now.substr(0, 8), "--now");
         sample.end = lastSundayBefore(now);
     }
+    if (options.live && !sample.feed) throw UsageError("--live には --feed を指定してください。");
     const SampleSummary made = makeSample(sample);
     // The last day can be replayed as a live day: its odds, results and changes as they were announced.
-    if (sample.feed && !made.days.empty()) writeRealTimeFeed(DayFileSet(ProgramFolder(sample.home), made.days.back()), *sample.feed);
+    if (sample.feed && !made.days.empty()) {
+        const DayFileSet newest(ProgramFolder(sample.home), made.days.back());
+        writeRealTimeFeed(newest, *sample.feed);
+        if (options.live) makeLiveSampleDay(ProgramFolder(sample.home), made.days.back());
+    }
     std::cout << "sample folder: " << sample.home.string() << '\n'
               << "race days:     " << made.days.size() << " (" << made.races << " races, " << made.runners << " runners)\n"
               << "past-run files: " << made.horseFiles << '\n';
     if (sample.feed) std::cout << "feed folder:   " << sample.feed->string() << '\n';
+    if (options.live) std::cout << "live day:      " << made.days.back() << " (its race card; odds, results and changes in the feed)\n";
     for (const auto& day : made.days) std::cout << "  " << day << '\n';
 }
 

@@ -15,6 +15,7 @@ struct SampleCommandOptions {
     std::uint64_t seed = 1;
     int days = 8;
     std::string end; // yyyymmdd; empty: the last Sunday before today
+    bool live = false; // the newest day as the morning of a live day, its data in the feed
 };
 
 // "sample": adds the subcommand and its options.

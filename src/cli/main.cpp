@@ -6,6 +6,7 @@
 #include "cli/ExportCsvCommand.h"
 #include "cli/FetchCommand.h"
 #include "cli/ImportCommand.h"
+#include "cli/LiveCommand.h"
 #include "cli/OptionsCommand.h"
 #include "cli/PlaceStatsCommand.h"
 #include "cli/SampleCommand.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     CLI::App* optionsCommand = zefa::cli::addOptionsCommand(app, options, optionsOptions);
     zefa::cli::ExportCsvCommandOptions exportCsvOptions;
     CLI::App* exportCsv = zefa::cli::addExportCsvCommand(app, options, exportCsvOptions);
+    zefa::cli::LiveCommandOptions liveOptions;
+    CLI::App* live = zefa::cli::addLiveCommand(app, options, liveOptions);
 
     try {
         app.parse(argc, argv);
@@ -88,6 +91,7 @@ int main(int argc, char** argv) {
         if (simulate->parsed() && !zefa::cli::runSimulate(options, simulateOptions)) return zefa::kExitFailed;
         if (optionsCommand->parsed()) zefa::cli::runOptions(options, optionsOptions);
         if (exportCsv->parsed() && !zefa::cli::runExportCsv(options, exportCsvOptions)) return zefa::kExitFailed;
+        if (live->parsed()) zefa::cli::runLive(options, liveOptions);
     } catch (const zefa::UsageError& e) {
         std::cerr << e.what() << '\n';
         return zefa::kExitUsage;

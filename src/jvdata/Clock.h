@@ -2,6 +2,8 @@
 
 #include "jvdata/DateTime.h"
 
+#include <chrono>
+
 namespace zefa {
 
 // Where the program learns the time: the computer's clock, or a set time in tests and replays.
@@ -24,6 +26,20 @@ public:
 
 private:
     DateTime time_;
+};
+
+// A clock that starts at a set moment and runs `speed` times faster than real time, so that a
+// race day can be replayed in minutes (`--now`, `--speed`).
+class RunningClock : public Clock {
+public:
+    explicit RunningClock(DateTime start, int speed = 1);
+    DateTime now() const override;
+    int speed() const { return speed_; }
+
+private:
+    DateTime start_;
+    int speed_;
+    std::chrono::steady_clock::time_point started_;
 };
 
 } // namespace zefa

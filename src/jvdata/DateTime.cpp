@@ -75,4 +75,31 @@ int daysBetween(const DateTime& from, const DateTime& to) {
     return int((std::chrono::sys_days{dateOf(to)} - std::chrono::sys_days{dateOf(from)}).count());
 }
 
+namespace {
+
+constexpr long long kSecondsPerDay = 24 * 60 * 60;
+
+long long secondOfDay(const DateTime& time) { return time.hour * 3600LL + time.minute * 60LL + time.second; }
+
+} // namespace
+
+DateTime addSeconds(const DateTime& time, long long seconds) {
+    const long long total = secondOfDay(time) + seconds;
+    long long days = total / kSecondsPerDay;
+    long long rest = total % kSecondsPerDay;
+    if (rest < 0) {
+        rest += kSecondsPerDay;
+        --days;
+    }
+    DateTime out = addDays(time, int(days));
+    out.hour = int(rest / 3600);
+    out.minute = int(rest / 60 % 60);
+    out.second = int(rest % 60);
+    return out;
+}
+
+long long secondsBetween(const DateTime& from, const DateTime& to) {
+    return daysBetween(from, to) * kSecondsPerDay + secondOfDay(to) - secondOfDay(from);
+}
+
 } // namespace zefa

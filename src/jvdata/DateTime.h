@@ -34,4 +34,10 @@ DateTime addDays(const DateTime& time, int days);
 // Calendar days from the date of `from` to the date of `to` (negative when `to` is earlier).
 int daysBetween(const DateTime& from, const DateTime& to);
 
+// The moment `seconds` later (negative: earlier), across days.
+DateTime addSeconds(const DateTime& time, long long seconds);
+
+// Seconds from `from` to `to` (negative when `to` is earlier).
+long long secondsBetween(const DateTime& from, const DateTime& to);
+
 } // namespace zefa

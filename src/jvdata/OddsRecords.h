@@ -10,6 +10,7 @@ namespace zefa {
 class OddsRecordView : public RaceRecordView {
 public:
     static constexpr Field AnnouncedAt{28, 8}; // 発表月日時分 (mmddhhmm)
+    static constexpr Field AnnouncedHourMinute{32, 4}; // its hour and minute (hhmm)
 
     OddsRecordView(std::string_view bytes, RecordKind kind) : RaceRecordView(bytes, kind) {}
 

@@ -13,6 +13,7 @@
 #include "app/VotingFile.h"
 #include "app/fetch/CourseCommands.h"
 #include "app/fetch/FetchCommands.h"
+#include "app/schedule/ScheduleTicks.h"
 #include "display/DisplayColours.h"
 #include "ui/BetPage.h"
 #include "ui/DisplayFonts.h"
@@ -48,6 +49,7 @@
 #include <QStatusBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -135,6 +137,7 @@ TMainForm::TMainForm(Session& session) : session_(session) {
     statusBar()->addPermanentWidget(DLlabel, 1);
     courseForm_ = new TCourseForm(session_, this);
     buildMenus();
+    buildTimers();
 
     mainFormCreate(session_);
     placeOnScreen(mainFormPlacement(session_));
@@ -430,6 +433,50 @@ void TMainForm::runFetch(void (*command)(Session&)) {
     QApplication::restoreOverrideCursor();
 }
 
+void TMainForm::buildTimers() {
+    RestTimeLabel = findChild<QLabel*>("RestTimeLabel");
+    const auto timer = [this](const char* name) {
+        auto* made = new QTimer(this);
+        made->setObjectName(name);
+        return made;
+    };
+    Timer1 = timer("Timer1");
+    Timer4 = timer("Timer4");
+    HenkoJohoTimer = timer("HenkoJohoTimer");
+    Timer3 = timer("Timer3");
+    connect(Timer1, &QTimer::timeout, this, [this] { fetchTick(timer1Timer); });
+    connect(Timer4, &QTimer::timeout, this, [this] { fetchTick(timer4Timer); });
+    connect(HenkoJohoTimer, &QTimer::timeout, this, [this] { fetchTick(henkoJohoTimerTimer); });
+    connect(Timer3, &QTimer::timeout, this, [this] { RestTimeLabel->setText(qtText(timer3Timer(session_))); });
+    followTimers();
+}
+
+void TMainForm::setTimerSpeed(int speed) {
+    timerSpeed_ = std::max(1, speed);
+    followTimers();
+}
+
+void TMainForm::followTimers() {
+    const AcquisitionState& acquisition = session_.acquisition;
+    const std::pair<QTimer*, const TimerState*> timers[] = {
+        {Timer1, &acquisition.timer1}, {Timer4, &acquisition.timer4}, {HenkoJohoTimer, &acquisition.henkoJohoTimer}, {Timer3, &acquisition.timer3}};
+    for (const auto& [timer, state] : timers) {
+        const int interval = std::max(1, state->intervalMs / timerSpeed_);
+        if (!state->enabled) {
+            timer->stop();
+        } else if (!timer->isActive() || timer->interval() != interval) {
+            timer->start(interval);
+        }
+    }
+}
+
+void TMainForm::fetchTick(bool (*tick)(Session&)) {
+    bool fetched = false;
+    runCommand(session_.port, [&] { fetched = tick(session_); });
+    followTimers();
+    if (fetched) showRace();
+}
+
 void TMainForm::openImportWindow() {
     TGetDataForm(session_, this).exec();
     getDataFormClose(session_);
@@ -466,7 +513,9 @@ void TMainForm::loadDay(const QString& day) {
     courseForm_->close();
     runCommand(session_.port, [this] { dateComboChange(session_); });
     refreshRaceList();
-    findChild<QLabel*>("RestTimeLabel")->setVisible(session_.liveDay);
+    followTimers();
+    RestTimeLabel->setVisible(session_.liveDay);
+    RestTimeLabel->setText(qtText(timer3Timer(session_)));
     showRace();
 }
 

@@ -12,6 +12,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QTabWidget;
+class QTimer;
 class QToolButton;
 
 namespace zefa {
@@ -47,6 +48,9 @@ public:
     // Shows the administrators' menu with the fixing items of the axis and partner choice.
     void offerAdminMenu();
 
+    // Divides every timer's interval by `speed`, for a clock that runs that many times faster.
+    void setTimerSpeed(int speed);
+
 signals:
     // "CSV出力" wrote a verification file: the windows that list those files list them anew.
     void verificationFileWritten(const QString& file);
@@ -81,6 +85,12 @@ private:
     void run(void (*command)(Session&));
     // The same for a fetch, under the hourglass cursor.
     void runFetch(void (*command)(Session&));
+    // The odds, result, change and countdown timers; they only call the core's ticks.
+    void buildTimers();
+    // The timers run, or not, at the intervals the core keeps.
+    void followTimers();
+    // A fetching timer's tick; the race on show is shown again when it fetched.
+    void fetchTick(bool (*tick)(Session&));
 
     Session& session_;
     bool shown_ = false;
@@ -105,6 +115,12 @@ private:
     QAction* NotGetOz = nullptr;
     TCourseForm* courseForm_ = nullptr;
     TCSVKenshoForm* kenshoForm_ = nullptr; // made when first opened; its file list follows each export
+    QTimer* Timer1 = nullptr;         // odds
+    QTimer* Timer4 = nullptr;         // results
+    QTimer* HenkoJohoTimer = nullptr; // post-time changes
+    QTimer* Timer3 = nullptr;         // countdown
+    QLabel* RestTimeLabel = nullptr;
+    int timerSpeed_ = 1;
 };
 
 } // namespace zefa

@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr int kFastestSpeed = 3600; // an hour a second
+
 std::optional<std::filesystem::path> pathOption(const QCommandLineParser& parser, const QString& name) {
     if (!parser.isSet(name)) return std::nullopt;
     return std::filesystem::path(parser.value(name).toStdString());
@@ -61,6 +63,8 @@ static int runProgram(int argc, char** argv) {
     parser.addOption({"race", "Show this race of the loaded day: a slot 0..35 or a race such as 中山11R.", "RACE"});
     parser.addOption({"page", "Bring this page to the front, by its tab caption (such as 買い目 or 出馬表(詳細)).", "CAPTION"});
     parser.addOption({"admin", "Offer the administrators' menu (fixing the axis and partner choice, the place statistics)."});
+    parser.addOption({"now", "Start the program's clock at this moment, yyyymmddhhnnss (default: the computer's clock).", "TIME"});
+    parser.addOption({"speed", "Run the clock and every timer N times faster (1 … 3600; default 1).", "N"});
     if (!parser.parse(QApplication::arguments())) return refuse(parser.errorText().toStdString() + "\n" + parser.helpText().toStdString());
     if (parser.isSet(help)) parser.showHelp(zefa::kExitDone);
     if (!parser.positionalArguments().isEmpty())
@@ -69,7 +73,22 @@ static int runProgram(int argc, char** argv) {
 
     const auto home = zefa::resolveProgramFolder(pathOption(parser, "home"));
     const auto feed = zefa::resolveFeedFolder(pathOption(parser, "feed"), home);
-    const zefa::SystemClock clock;
+    std::optional<zefa::DateTime> start;
+    if (parser.isSet("now")) {
+        start = zefa::parseDateTime(zefa::coreText(parser.value("now")));
+        if (!start) return refuse("--now は yyyymmddhhnnss の日時で指定してください：" + zefa::coreText(parser.value("now")));
+    }
+    int speed = 1;
+    if (parser.isSet("speed")) {
+        bool number = false;
+        speed = parser.value("speed").toInt(&number);
+        if (!number || speed < 1 || speed > kFastestSpeed)
+            return refuse("--speed は 1 から " + std::to_string(kFastestSpeed) + " までの整数で指定してください：" + zefa::coreText(parser.value("speed")));
+    }
+    std::unique_ptr<zefa::Clock> ownClock;
+    if (start || speed > 1) ownClock = std::make_unique<zefa::RunningClock>(start.value_or(zefa::SystemClock().now()), speed);
+    else ownClock = std::make_unique<zefa::SystemClock>();
+    const zefa::Clock& clock = *ownClock;
     const zefa::FileRegistry registry(zefa::FileRegistry::defaultFile());
     zefa::QtUserPort port;
     const QString platform = QGuiApplication::platformName();
@@ -91,6 +110,7 @@ static int runProgram(int argc, char** argv) {
     port.attach(window.get(), [&](const std::string& text) { window->showStatus(text); });
     application.reportTo(&port);
     if (parser.isSet("admin")) window->offerAdminMenu();
+    window->setTimerSpeed(speed);
     window->show();
     try {
         if (parser.isSet("day")) {

@@ -87,12 +87,12 @@ TEST_F(DayLoadTest, LiveAcquisitionStartsOnlyForALiveDayAndStopsAtTheNextLoad) {
     clock.set({2024, 1, 5, 19, 0, 0}); // the evening before: live
     load();
     const AcquisitionState& live = session().acquisition;
-    EXPECT_TRUE(live.resultTimer && live.changeTimer && live.autoOzCheck);
+    EXPECT_TRUE(live.timer4.enabled && live.henkoJohoTimer.enabled && live.autoOzCheck && live.timer1.enabled);
     EXPECT_TRUE(session().quietAcquisition);
 
     clock.set({2024, 1, 7, 19, 0, 0}); // the evening after: nothing runs
     load();
-    EXPECT_FALSE(session().acquisition.resultTimer || session().acquisition.changeTimer);
+    EXPECT_FALSE(session().acquisition.timer4.enabled || session().acquisition.henkoJohoTimer.enabled);
     EXPECT_FALSE(session().quietAcquisition);
     EXPECT_FALSE(session().liveDay);
 }

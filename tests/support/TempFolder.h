@@ -6,11 +6,11 @@
 
 namespace zefa::test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// A fresh folder under the system's temporary folder (or another), removed with everything in it at the end.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zefa-test-XXXXXX").string();
+    explicit TempFolder(const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
+        std::string pattern = (under / "zefa-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempFolder() {
@@ -26,5 +26,13 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A folder in memory where the system offers one: for tests that save thousands of files, each
+// flushed to the disk.
+inline std::filesystem::path memoryFolder() {
+    std::error_code unknown;
+    const std::filesystem::path shm = "/dev/shm";
+    return std::filesystem::is_directory(shm, unknown) && ::access(shm.c_str(), W_OK) == 0 ? shm : std::filesystem::temp_directory_path();
+}
 
 } // namespace zefa::test

@@ -46,6 +46,9 @@ TEST_F(DesktopProgramTest, EveryRefusalOfTheCommandLineEndsWithExitCode2) {
         {{"--race", "3"}, "--race は --day と一緒に指定してください。"},
         {{"--day", "newest", "--page", "ない頁"}, "--page の頁がありません：ない頁"},
         {{"--bogus"}, "bogus"},
+        {{"--now", "20261306070000"}, "--now は yyyymmddhhnnss の日時で指定してください：20261306070000"},
+        {{"--speed", "0"}, "--speed は 1 から 3600 までの整数で指定してください：0"},
+        {{"--speed", "fast"}, "--speed は 1 から 3600 までの整数で指定してください：fast"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());

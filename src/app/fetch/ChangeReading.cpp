@@ -1,6 +1,7 @@
 #include "app/fetch/ChangeReading.h"
 
 #include "app/Session.h"
+#include "app/schedule/LiveDay.h"
 #include "jvdata/FixedText.h"
 #include "jvdata/RaRecord.h"
 #include "jvdata/TcRecord.h"
@@ -11,7 +12,6 @@
 namespace zefa {
 namespace {
 
-constexpr int kFetchGapMinutes = 2;
 constexpr std::string_view kNoPostTime = "0000";
 
 } // namespace
@@ -35,10 +35,7 @@ void kaisaiReadBtnClick(Session& session) {
             StoredRecord& race = session.store.slot(slot).race;
             if (!trimmed(newTime).empty() && newTime != kNoPostTime)
                 race.replace(size_t(RaRecord::PostTime.position - 1), newTime.size(), newTime);
-            RaceAnalysis& analysis = session.analyses[size_t(slot)];
-            const std::string_view postTime = fieldOf(race, RaRecord::PostTime);
-            analysis.OddsFetchTime1 = addMinutes(postTime, -beforePost);
-            analysis.OddsFetchTime2 = addMinutes(postTime, kFetchGapMinutes - beforePost);
+            setOddsFetchTimes(session.analyses[size_t(slot)], fieldOf(race, RaRecord::PostTime), beforePost);
         }
     }
     saveLines(raceFile, raceLines);

@@ -37,6 +37,14 @@ struct CourseFile {
     std::string explanation; // CP932
 };
 
+// One fetch as it ended: what it opened, how many records it wrote, and the failure it showed.
+struct FetchReport {
+    ReadLoop loop;
+    std::string key;     // RaceKey for odds, the race date for results and changes
+    size_t stored = 0;   // records written into the day files
+    std::string failure; // UTF-8; empty when nothing failed
+};
+
 // What the real-time fetches keep in the session.
 struct FetchState {
     FetchQueue queue;
@@ -48,6 +56,8 @@ struct FetchState {
     // What the fetches wrote and the failures they showed (UTF-8), for a caller that reports them.
     std::vector<WrittenRecord> stored;
     std::vector<std::string> failures;
+    // Told of every fetch when it ends (the headless replay prints them).
+    std::function<void(const FetchReport&)> onFetched;
 };
 
 } // namespace zefa

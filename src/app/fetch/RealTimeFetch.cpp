@@ -121,6 +121,7 @@ private:
 } // namespace
 
 void fetchOnce(Session& session, const OneFetch& fetch) {
+    const size_t storedBefore = session.fetch.stored.size(), failuresBefore = session.fetch.failures.size();
     try {
         FetchRun(session, fetch).run();
     } catch (...) {
@@ -128,6 +129,10 @@ void fetchOnce(Session& session, const OneFetch& fetch) {
         session.jvLink.JVClose();
         throw;
     }
+    if (!session.fetch.onFetched) return;
+    const auto& failures = session.fetch.failures;
+    session.fetch.onFetched({fetch.loop, fetch.key, session.fetch.stored.size() - storedBefore,
+                             failures.size() > failuresBefore ? failures[failuresBefore] : std::string()});
 }
 
 } // namespace zefa
