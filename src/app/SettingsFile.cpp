@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <vector>
 
 namespace zefa {
 namespace {
@@ -111,12 +112,9 @@ void SettingsFile::write(Setting setting, int number, std::string_view cp932Valu
 void SettingsFile::writeInt(Setting setting, int value, int number) { write(setting, number, std::to_string(value)); }
 
 void SettingsFile::writeInts(std::initializer_list<std::pair<Setting, int>> values) {
-    IniText ini = load();
-    for (const auto& [setting, value] : values) {
-        const SettingRow& row = settingRow(setting);
-        ini.setValue(row.section, keyOf(row, 0), std::to_string(value));
-    }
-    saveFileWhole(file_, ini.text());
+    std::vector<SettingText> texts;
+    for (const auto& [setting, value] : values) texts.push_back({setting, 0, std::to_string(value)});
+    writeTexts(texts);
 }
 
 void SettingsFile::writeTexts(std::span<const SettingText> values) {

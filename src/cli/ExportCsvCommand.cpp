@@ -1,21 +1,15 @@
 #include "cli/ExportCsvCommand.h"
 
 #include "app/UsageError.h"
+#include "cli/LongRun.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include <atomic>
-#include <csignal>
 #include <iostream>
-#include <unistd.h>
 
 namespace zefa::cli {
 namespace {
-
-std::atomic<bool> interrupted{false};
-
-extern "C" void onExportInterrupt(int) { interrupted = true; }
 
 ExportMonth monthOption(const std::string& text) {
     const auto month = exportMonthOf(text);
@@ -25,32 +19,11 @@ ExportMonth monthOption(const std::string& text) {
     return *month;
 }
 
-// Days done and lines so far: rewritten in place on a terminal, a line per day otherwise.
-class ProgressLine {
-public:
-    explicit ProgressLine(std::ostream& out) : out_(out), terminal_(::isatty(STDERR_FILENO) != 0) {}
-    ~ProgressLine() {
-        if (terminal_ && shown_) out_ << '\n';
-    }
-
-    void show(const ExportProgress& progress) {
-        if (progress.daysDone == lastDays_ && shown_) return;
-        lastDays_ = progress.daysDone;
-        const std::string text = "CSV出力  days " + std::to_string(progress.daysDone) + "/" + std::to_string(progress.days) +
-                                 "  races " + std::to_string(progress.lines);
-        if (terminal_)
-            out_ << "\r\033[K" << text << std::flush;
-        else
-            out_ << text << '\n';
-        shown_ = true;
-    }
-
-private:
-    std::ostream& out_;
-    bool terminal_;
-    bool shown_ = false;
-    int lastDays_ = -1;
-};
+// Days done and lines so far.
+std::string exportProgressText(const ExportProgress& progress) {
+    return "CSV出力  days " + std::to_string(progress.daysDone) + "/" + std::to_string(progress.days) + "  races " +
+           std::to_string(progress.lines);
+}
 
 } // namespace
 
@@ -85,20 +58,12 @@ bool runExportCsv(const CommonOptions& common, const ExportCsvCommandOptions& op
     CliSession started(common);
     writeStartCsv(started.session(), month);
 
-    interrupted = false;
-    const auto previous = std::signal(SIGINT, onExportInterrupt);
+    const InterruptRequest interrupt;
     ProgressLine line(std::cerr);
     ExportDriving driving;
-    driving.onProgress = [&](const ExportProgress& progress) { line.show(progress); };
-    driving.cancelRequested = [] { return interrupted.load(); };
-    std::optional<CsvExportSummary> summary;
-    try {
-        summary = csv1Click(started.session(), options.name, driving);
-    } catch (...) {
-        std::signal(SIGINT, previous);
-        throw;
-    }
-    std::signal(SIGINT, previous);
+    driving.onProgress = [&](const ExportProgress& progress) { line.show(exportProgressText(progress)); };
+    driving.cancelRequested = &InterruptRequest::requested;
+    const auto summary = csv1Click(started.session(), options.name, driving);
     if (!summary) return false;
     printExportSummary(std::cout, *summary, options.json);
     return !summary->cancelled;

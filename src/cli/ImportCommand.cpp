@@ -1,22 +1,16 @@
 #include "cli/ImportCommand.h"
 
 #include "app/ImportCommands.h"
+#include "cli/LongRun.h"
 #include "jvdata/Error.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include <atomic>
-#include <csignal>
 #include <iostream>
-#include <unistd.h>
 
 namespace zefa::cli {
 namespace {
-
-std::atomic<bool> interrupted{false};
-
-extern "C" void onInterrupt(int) { interrupted = true; }
 
 constexpr std::string_view kOutcomeNames[] = {"not_started", "completed", "no_data", "failed", "cancelled"};
 
@@ -29,31 +23,6 @@ DateTime fromOption(const std::string& text, const AccumulatedImport& import) {
 }
 
 // The ProgressLabel with the record counter: rewritten in place on a terminal, a line per change otherwise.
-class ProgressLine {
-public:
-    explicit ProgressLine(std::ostream& out) : out_(out), terminal_(::isatty(STDERR_FILENO) != 0) {}
-    ~ProgressLine() {
-        if (terminal_ && shown_) out_ << '\n';
-    }
-
-    void show(const AccumulatedImport& import) {
-        const ImportProgress& progress = import.progress();
-        if (progress.progressLabel == label_ && !terminal_) return;
-        label_ = progress.progressLabel;
-        const std::string text = label_ + "  records " + std::to_string(import.summary().recordsRead);
-        if (terminal_)
-            out_ << "\r\033[K" << text << std::flush;
-        else
-            out_ << text << '\n';
-        shown_ = true;
-    }
-
-private:
-    std::ostream& out_;
-    bool terminal_;
-    bool shown_ = false;
-    std::string label_;
-};
 
 } // namespace
 
@@ -102,19 +71,15 @@ bool runImport(const CommonOptions& common, const ImportCommandOptions& options)
     const auto import = openAccumulatedImport(started.session());
     const DateTime from = fromOption(options.from, *import);
 
-    interrupted = false;
-    const auto previous = std::signal(SIGINT, onInterrupt);
+    const InterruptRequest interrupt;
     ProgressLine line(std::cerr);
     ImportDriving driving;
-    driving.onProgress = [&](const AccumulatedImport& running) { line.show(running); };
-    driving.cancelRequested = [] { return interrupted.load(); };
-    try {
-        runAccumulatedImport(*import, from, options.setup, options.odds, driving);
-    } catch (...) {
-        std::signal(SIGINT, previous);
-        throw;
-    }
-    std::signal(SIGINT, previous);
+    driving.onProgress = [&](const AccumulatedImport& running) {
+        const std::string& label = running.progress().progressLabel;
+        line.show(label + "  records " + std::to_string(running.summary().recordsRead), label);
+    };
+    driving.cancelRequested = &InterruptRequest::requested;
+    runAccumulatedImport(*import, from, options.setup, options.odds, driving);
     printImportSummary(std::cout, import->summary(), options.json);
     const auto outcome = import->summary().outcome;
     return outcome == ImportSummary::Outcome::Completed || outcome == ImportSummary::Outcome::NoData;

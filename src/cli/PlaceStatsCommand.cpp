@@ -1,6 +1,7 @@
 #include "cli/PlaceStatsCommand.h"
 
 #include "app/verify/PlaceStatsCommands.h"
+#include "cli/LongRun.h"
 #include "cli/TextTable.h"
 #include "store/WholeFile.h"
 #include "verify/PlaceStatsGrid.h"
@@ -8,31 +9,14 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include <atomic>
-#include <csignal>
 #include <iostream>
-#include <unistd.h>
 
 namespace zefa::cli {
 namespace {
 
-std::atomic<bool> interrupted{false};
-
-extern "C" void onPlaceStatsInterrupt(int) { interrupted = true; }
-
 std::string trimmedText(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The counters of the days read so far: rewritten in place on a terminal, a line per day otherwise.
-void showDay(const PlaceStatsCounters& counters, std::string_view raceLabel) {
-    static const bool terminal = ::isatty(STDERR_FILENO) != 0;
-    const std::string text = placeStatsCountersText(counters) + "  " + std::string(raceLabel);
-    if (terminal)
-        std::cerr << "\r\033[K" << text << std::flush;
-    else
-        std::cerr << text << '\n';
 }
 
 } // namespace
@@ -83,17 +67,15 @@ bool runPlaceStats(const CommonOptions& common, const PlaceStatsCommandOptions& 
     Session& session = started.session();
     const PlaceStatsOptions chosen{options.fromYear, *placeRankNamed(options.rank), options.runners.value_or(0)};
 
-    interrupted = false;
-    const auto previous = std::signal(SIGINT, onPlaceStatsInterrupt);
     std::optional<PlaceStats> stats;
-    try {
-        stats = tKButton1Click(session, chosen, {showDay, [] { return interrupted.load(); }});
-    } catch (...) {
-        std::signal(SIGINT, previous);
-        throw;
+    {
+        const InterruptRequest interrupt;
+        ProgressLine line(std::cerr);
+        const auto showDay = [&](const PlaceStatsCounters& counters, std::string_view raceLabel) {
+            line.show(placeStatsCountersText(counters) + "  " + std::string(raceLabel));
+        };
+        stats = tKButton1Click(session, chosen, {showDay, &InterruptRequest::requested});
     }
-    std::signal(SIGINT, previous);
-    if (::isatty(STDERR_FILENO)) std::cerr << '\n';
 
     if (!stats) {
         std::cerr << "データフォルダ[" << displayPath(session.folder.data()) << "]に開催日のファイル(*.jvRA)がありません。\n";

@@ -13,6 +13,7 @@
 #include "store/StoredLines.h"
 #include "store/TextLines.h"
 #include "store/WholeFile.h"
+#include "support/SampleDayProgram.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,27 +23,16 @@
 namespace zefa {
 namespace {
 
-constexpr std::string_view kSid = "ZEFA0000000000000000000000/Ver.1.20";
 const std::string kDay = "2026年12月06日";
 constexpr DateTime kLoaded{2026, 12, 6, 7, 0, 0};
 constexpr DateTime kEnd{2026, 12, 6, 18, 30, 0};
 constexpr int kOddsTickSeconds = 40;
 const char* const kLatestOddsFiles[] = {".jvO1", ".jvO2", ".jvO3", ".jvO4", ".jvO5", ".jvO6"};
 
-struct Program {
+// A program folder with the sample day loaded at a set time.
+struct Program : test::SampleDayProgram {
     Program(const std::filesystem::path& home, const std::filesystem::path& feed, DateTime now)
-        : clock(now), jvLink(feed, clock), session(ProgramFolder(home), jvLink, port, clock, registry) {
-        jvLink.JVInit(kSid);
-        session.selectedDay = kDay;
-        session.batchMode = true;
-        dateComboChange(session);
-        session.batchMode = false;
-    }
-    FixedClock clock;
-    ScriptedUserPort port;
-    FileRegistry registry{std::filesystem::temp_directory_path() / "zefa-no-registry.ini"};
-    FeedJvLink jvLink;
-    Session session;
+        : SampleDayProgram(home, feed, now, kDay) {}
 };
 
 struct Fetch {

@@ -14,6 +14,7 @@
 #include "store/StoredLines.h"
 #include "store/TextLines.h"
 #include "store/WholeFile.h"
+#include "support/SampleDayProgram.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,24 +22,12 @@
 namespace zefa {
 namespace {
 
-constexpr std::string_view kSid = "ZEFA0000000000000000000000/Ver.1.20";
 const std::string kDay = "2026年12月06日";
 
-// A program folder and the session over it at a set time.
-struct Program {
+// A program folder with the sample day loaded at a set time.
+struct Program : test::SampleDayProgram {
     Program(const std::filesystem::path& home, const std::filesystem::path& feed, DateTime now)
-        : clock(now), jvLink(feed, clock), session(ProgramFolder(home), jvLink, port, clock, registry) {
-        jvLink.JVInit(kSid);
-        session.selectedDay = kDay;
-        session.batchMode = true;
-        dateComboChange(session);
-        session.batchMode = false;
-    }
-    FixedClock clock;
-    ScriptedUserPort port;
-    FileRegistry registry{std::filesystem::temp_directory_path() / "zefa-no-registry.ini"};
-    FeedJvLink jvLink;
-    Session session;
+        : SampleDayProgram(home, feed, now, kDay) {}
 };
 
 // The sample's real-time feed, fetched into a folder holding only the day's race card, gives the

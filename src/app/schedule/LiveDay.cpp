@@ -3,26 +3,20 @@
 #include "app/Session.h"
 #include "app/UserPort.h"
 #include "app/fetch/ChangeReading.h"
+#include "app/options/OptionsForm.h"
 #include "jvdata/Clock.h"
 #include "jvdata/FixedText.h"
 #include "jvdata/RaRecord.h"
 #include "store/DayBaseName.h"
 
-#include <algorithm>
-#include <cctype>
+#include <cstdio>
 
 namespace zefa {
 namespace {
 
 constexpr std::string_view kLiveEveningFrom = "1800";
-constexpr std::string_view kDefaultMorningTime = "0945";
-constexpr int kEarliestMorningHour = 7, kLatestMorningHour = 10;
 constexpr int kFetchGapMinutes = 2;
 constexpr char kEntriesNotFinal = '1'; // data category of a race card before the entries close
-
-bool allDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
 
 void setFetchTimes(Session& session) {
     const int beforePost = session.settings.readInt(Setting::AutoOzGet);
@@ -76,12 +70,9 @@ bool isLiveDay(const Session& session) {
 }
 
 std::string morningOddsTime(const SettingsFile& settings) {
-    const std::string stored = settings.readString(Setting::TimeFirst);
-    const std::string_view text = trimmed(stored);
-    if (text.size() != 4 || !allDigits(text)) return std::string(kDefaultMorningTime);
-    const int hour = (text[0] - '0') * 10 + (text[1] - '0'), minute = (text[2] - '0') * 10 + (text[3] - '0');
-    if (hour < kEarliestMorningHour || hour > kLatestMorningHour || minute > 59) return std::string(kDefaultMorningTime);
-    return std::string(text);
+    char text[8];
+    std::snprintf(text, sizeof text, "%04d", readMorningTime(settings));
+    return text;
 }
 
 void stopAcquisitionForLoad(Session& session) {

@@ -12,7 +12,7 @@ struct Session;
 // The loaded day is live: it is today, or tomorrow while the clock is at or after 18:00.
 bool isLiveDay(const Session& session);
 
-// "Time"/"First" as a valid "hhmm" (hour 7 … 10, minute 0 … 59); anything else reads as "0945".
+// "Time"/"First" as "hhmm", read as the options window reads it (anything but a valid time is "0945").
 std::string morningOddsTime(const SettingsFile& settings);
 
 // A race's latest-odds fetch times: `beforePost` minutes before its post time, and two minutes later.
