@@ -23,6 +23,11 @@ inline constexpr Rgb kInfoTip{255, 255, 225}; // the desktop's tooltip backgroun
 inline constexpr Rgb kCream = windowsColour(15793151);
 inline constexpr Rgb kTurfGreen{0, 128, 0};
 inline constexpr Rgb kMaroon{128, 0, 0};
+// The tally and verification grids.
+inline constexpr Rgb kGridHeading{228, 224, 63};
+inline constexpr Rgb kGridLightGreen{208, 255, 208};
+inline constexpr Rgb kGridLightBlue{202, 219, 253};
+inline constexpr Rgb kGridPink{255, 172, 255};
 } // namespace colour
 
 // The colours of brackets 1..8: white, grey, red, blue, yellow, green, orange, magenta.

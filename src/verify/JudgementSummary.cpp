@@ -1,19 +1,12 @@
 #include "verify/JudgementSummary.h"
 
+#include "display/DisplayColours.h"
+
 #include <cstdio>
 #include <string>
 
 namespace zefa {
 namespace {
-
-constexpr Rgb kHeading{228, 224, 63};
-constexpr Rgb kLightGreen{208, 255, 208};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kLightBlue{202, 219, 253};
-constexpr Rgb kGrey{128, 128, 128};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kBlack{0, 0, 0};
 
 constexpr std::array<std::string_view, kSummaryColumns> kHeadings{
     "対象馬券", "対象ﾚｰｽ", "的中ﾚｰｽ", "的中率", "投資額", "回収額", "回収率"};
@@ -29,14 +22,14 @@ std::string formatted(const char* pattern, Args... args) {
 }
 
 void paintClassRow(std::vector<GridCell>& row) {
-    row[0].background = kLightGreen;
+    row[0].background = colour::kGridLightGreen;
     row[0].align = CellAlign::Left;
     for (int c : {1, 2, 4, 5}) {
-        row[size_t(c)].background = kWhite;
-        row[size_t(c)].colour = kBlue;
+        row[size_t(c)].background = colour::kWhite;
+        row[size_t(c)].colour = colour::kBlue;
     }
-    row[kRateColumn].background = kLightBlue;
-    row[kReturnRateColumn].background = kLightBlue;
+    row[kRateColumn].background = colour::kGridLightBlue;
+    row[kReturnRateColumn].background = colour::kGridLightBlue;
 }
 
 } // namespace
@@ -52,11 +45,11 @@ CellGrid emptySummaryGrid() {
     CellGrid grid = emptyCellGrid(kSummaryRows, kSummaryColumns);
     for (int c = 0; c < kSummaryColumns; ++c) {
         grid.rows[0][size_t(c)].text = kHeadings[size_t(c)];
-        grid.rows[0][size_t(c)].background = kHeading;
+        grid.rows[0][size_t(c)].background = colour::kGridHeading;
     }
     for (int bet = 0; bet < 8; ++bet) {
         if (bet > 0)
-            for (auto& cell : grid.rows[size_t(4 * bet)]) cell.background = kGrey;
+            for (auto& cell : grid.rows[size_t(4 * bet)]) cell.background = colour::kGreyText;
         for (int k = 0; k < kSummaryClasses; ++k) {
             auto& row = grid.rows[size_t(summaryRow(bet, k))];
             paintClassRow(row);
@@ -80,7 +73,7 @@ CellGrid summaryGrid(const SummaryTotals& totals) {
             if (t.investment > 0) {
                 const double rate = double(t.returns) / double(t.investment) * 100.0;
                 row[kReturnRateColumn].text = formatted("%7.1f", rate);
-                row[kReturnRateColumn].colour = rate >= 100.0 ? kBlack : kRed;
+                row[kReturnRateColumn].colour = rate >= 100.0 ? colour::kBlack : colour::kRed;
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "verify/SimulationGrids.h"
 
+#include "display/DisplayColours.h"
 #include "jvdata/Cp932.h"
 #include "verify/VerificationCsvLayout.h"
 
@@ -7,8 +8,6 @@
 
 namespace zefa {
 namespace {
-
-constexpr Rgb kHeading{228, 224, 63};
 
 void fillRow(std::vector<GridCell>& row, const CsvFields& fields, Rgb background, Rgb colour) {
     const size_t filled = std::min(row.size(), fields.size());
@@ -22,8 +21,8 @@ void fillRow(std::vector<GridCell>& row, const CsvFields& fields, Rgb background
 // A heading row and `dataRows` rows (at least one) of the line background.
 CellGrid linesGrid(const SimulationFile& file, size_t dataRows, int columns) {
     CellGrid grid = emptyCellGrid(int(std::max<size_t>(dataRows, 1)) + 1, columns);
-    for (auto& cell : grid.rows[0]) cell.background = kHeading;
-    if (!file.lines.empty()) fillRow(grid.rows[0], file.lines[0], kHeading, Rgb{});
+    for (auto& cell : grid.rows[0]) cell.background = colour::kGridHeading;
+    if (!file.lines.empty()) fillRow(grid.rows[0], file.lines[0], colour::kGridHeading, Rgb{});
     for (size_t r = 1; r < grid.rows.size(); ++r)
         for (auto& cell : grid.rows[r]) cell.background = kSimulationLineBackground;
     return grid;

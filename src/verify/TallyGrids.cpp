@@ -12,12 +12,6 @@
 namespace zefa {
 namespace {
 
-constexpr Rgb kHeading{228, 224, 63};
-constexpr Rgb kLightGreen{208, 255, 208};
-constexpr Rgb kLightBlue{202, 219, 253};
-constexpr Rgb kPink{255, 172, 255};
-constexpr Rgb kGreenText{0, 128, 0};
-
 constexpr int kHorseColumns = kMaxHorses; // the cross grids' columns 1 … 18 after the race columns
 
 constexpr std::array<std::string_view, 6> kBetHeadings{"点数", "投資額", "回収額", "回収率", "期待度", "後4R"};
@@ -59,9 +53,9 @@ int measure(const TallyRunner& runner, RunnerMeasure which) {
 
 // The background of a data cell by its column: the race columns in three bands, then `rest`.
 Rgb dataBackground(int column, Rgb rest) {
-    if (column <= 2) return kLightGreen;
+    if (column <= 2) return colour::kGridLightGreen;
     if (column <= 8) return colour::kWhite;
-    if (column < kTallyRaceColumns) return kLightBlue;
+    if (column < kTallyRaceColumns) return colour::kGridLightBlue;
     return rest;
 }
 
@@ -72,7 +66,7 @@ CellGrid raceGrid(const std::vector<std::string>& more, size_t dataRows, Rgb res
     for (int c = 0; c < columns; ++c) {
         GridCell& cell = grid.rows[0][size_t(c)];
         cell.text = c < kTallyRaceColumns ? std::string(kTallyRaceHeadings[size_t(c)]) : more[size_t(c - kTallyRaceColumns)];
-        cell.background = kHeading;
+        cell.background = colour::kGridHeading;
     }
     for (size_t r = 1; r < grid.rows.size(); ++r)
         for (int c = 0; c < columns; ++c) {
@@ -88,7 +82,7 @@ void putRace(std::vector<GridCell>& row, const TallyRaceTexts& race) {
 }
 
 CellGrid betGrid(const std::vector<TallyBetRow>& rows) {
-    CellGrid grid = raceGrid({kBetHeadings.begin(), kBetHeadings.end()}, rows.size(), kPink);
+    CellGrid grid = raceGrid({kBetHeadings.begin(), kBetHeadings.end()}, rows.size(), colour::kGridPink);
     grid.hiddenColumns = {kLateColumn};
     for (size_t i = 0; i < rows.size(); ++i) {
         auto& row = grid.rows[i + 1];
@@ -114,7 +108,7 @@ Rgb crossTextColour(std::string_view text, RunnerMeasure shown) {
     switch (fieldNumber(text)) {
     case 1: return colour::kRed;
     case 2: return colour::kBlue;
-    case 3: return kGreenText;
+    case 3: return colour::kTurfGreen;
     default: return colour::kBlack;
     }
 }
