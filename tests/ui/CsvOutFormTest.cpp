@@ -7,6 +7,7 @@
 #include "ui/TCSVOutForm.h"
 #include "ui/TPrgrsForm.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -106,7 +107,8 @@ TEST_F(CsvOutFormTest, TheProgressWindowNamesTheDayDoneAndCountsDaysAndRaces) {
     const auto summary = csv1Click(watched, "KenshoAll");
     ASSERT_TRUE(summary && watcher.last);
     EXPECT_EQ(watcher.last->caption, "検証用CSV出力");
-    EXPECT_EQ(watcher.last->step, summary->days.back());
+    // Days are exported side by side: the day done last is any of them.
+    EXPECT_THAT(summary->days, ::testing::Contains(watcher.last->step));
     EXPECT_EQ(watcher.last->detail, "2 / 2日  " + std::to_string(summary->lines) + "レース");
     EXPECT_EQ(watcher.last->position, watcher.last->maximum);
 
