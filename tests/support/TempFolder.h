@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -27,12 +28,15 @@ private:
     std::filesystem::path path_;
 };
 
-// A folder in memory where the system offers one: for tests that save thousands of files, each
-// flushed to the disk.
+// A folder in memory where the system offers one with room to spare: for tests that save thousands
+// of files, each flushed to the disk. A small one (a container's 64 MB) is left alone.
 inline std::filesystem::path memoryFolder() {
+    constexpr std::uintmax_t kRoomNeeded = std::uintmax_t(1) << 30;
     std::error_code unknown;
     const std::filesystem::path shm = "/dev/shm";
-    return std::filesystem::is_directory(shm, unknown) && ::access(shm.c_str(), W_OK) == 0 ? shm : std::filesystem::temp_directory_path();
+    const bool usable = std::filesystem::is_directory(shm, unknown) && ::access(shm.c_str(), W_OK) == 0 &&
+                        std::filesystem::space(shm, unknown).available >= kRoomNeeded && !unknown;
+    return usable ? shm : std::filesystem::temp_directory_path();
 }
 
 } // namespace zefa::test
