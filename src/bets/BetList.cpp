@@ -4,6 +4,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <optional>
 
 namespace zefa {
 
@@ -36,10 +38,35 @@ int betColumn(BetType type, BetColumn role) {
     return columnsByRole[size_t(type)][size_t(role)];
 }
 
+namespace {
+
+constexpr double kLargestStepped = 1e12;
+
+// The value as a whole number of steps of 10^-decimals when it is the double nearest to one (odds
+// are tenths, payouts whole yen): its rounding to those decimals is then that number exactly.
+std::optional<long long> wholeSteps(double value, int decimals) {
+    if ((decimals != 0 && decimals != 1) || !(value >= 0) || std::signbit(value) || value > kLargestStepped) return std::nullopt;
+    const long long steps = std::llround(decimals == 1 ? value * 10 : value);
+    const double nearest = decimals == 1 ? double(steps) / 10 : double(steps);
+    return nearest == value ? std::optional<long long>(steps) : std::nullopt;
+}
+
+} // namespace
+
 // Written and read without the C locale, which a desktop program may set to use decimal commas.
+// Whole steps are written from their integer: the same digits, without the general search.
 std::string decimalText(double value, int width, int decimals) {
     char buffer[400]; // room for any double in fixed notation
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    char* end;
+    if (const auto steps = wholeSteps(value, decimals)) {
+        end = std::to_chars(buffer, buffer + sizeof buffer, decimals == 1 ? *steps / 10 : *steps).ptr;
+        if (decimals == 1) {
+            *end++ = '.';
+            *end++ = char('0' + *steps % 10);
+        }
+    } else {
+        end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    }
     std::string text(buffer, end);
     if (int(text.size()) < width) text.insert(0, size_t(width) - text.size(), ' ');
     return text;

@@ -25,6 +25,7 @@ constexpr int kNumberSize = 13, kNameSize = 11, kTextSize = 8, kSmallTextSize = 
 // would touch each other and the pace text after them; one size smaller leaves a gap.
 constexpr int kCornerMarkSize = kRunLineSize - 1;
 constexpr std::string_view kNoLastFurlongs = "999";
+constexpr size_t kPastRunTexts = 12; // the most a past-run cell holds: lines 1 to 3, four corners and four more
 constexpr Field kMonth{16, 2}, kDay{18, 2}; // of a race date
 
 // Local and overseas venues; their runs are always greyed.
@@ -112,6 +113,7 @@ EntryCell pastRunCell(std::string_view runRecord, std::string_view raceRecord, i
     EntryCell cell;
     cell.separator = true;
     if (trimmed(fieldOf(runRecord, SeRecord::Year)).empty()) return cell;
+    cell.texts.reserve(kPastRunTexts);
     const SeRecord run(runRecord);
     const RaRecord race(raceRecord);
     const bool grey = greyed(run, race, shownDistance, filters);
@@ -140,7 +142,7 @@ EntryCell pastRunCell(std::string_view runRecord, std::string_view raceRecord, i
     EntryText position = text(finish > 0 ? rightAligned(finish, 2) : "  ", 5, 0, kRunLineSize,
                               grey ? colour::kGreyText : rankColour(finish), true);
     position.placement = Placement::RightEdge;
-    cell.texts.push_back(position);
+    cell.texts.push_back(std::move(position));
 
     // The name without its padding, so that the margin stays inside the cell.
     const std::string winner = stripFullWidthSpaces(trimmed(run.field(SeRecord::OpponentHorseName)));

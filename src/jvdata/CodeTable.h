@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace zefa {
@@ -52,7 +52,12 @@ private:
 
     std::vector<Column> columns_;
     std::vector<std::string> labels_; // row after row, one label per column
-    std::map<std::string, size_t, std::less<>> rowOfCode_;
+    // Codes are looked up by string_view without a copy; a display looks up thousands of them.
+    struct CodeHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
+    };
+    std::unordered_map<std::string, size_t, CodeHash, std::equal_to<>> rowOfCode_;
 };
 
 // The column of `form` in a table whose columns hold `forms` in this order. A form the table does

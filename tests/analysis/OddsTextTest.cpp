@@ -47,6 +47,12 @@ TEST(OddsText, TheFixedWidthReadingGivesTheSameValueForEveryText) {
     EXPECT_EQ(expectSameForEveryText<6>(fewer) + expectSameForEveryText<7>(fewer), 15625 + 78125);
 }
 
+TEST(OddsText, BytesNextToTheDigitsAndHighBytesAreNoDigits) {
+    // '/' and ':' stand on either side of the digits; a high byte or a NUL is no digit either.
+    const std::string_view edges("/:0 9\xb0\0", 7);
+    EXPECT_EQ(expectSameForEveryText<4>(edges) + expectSameForEveryText<7>(edges), 2401 + 823543);
+}
+
 TEST(OddsText, OnlyNumbersAreOdds) {
     EXPECT_TRUE(isOddsNumber(0));
     EXPECT_TRUE(isOddsNumber(1.5));

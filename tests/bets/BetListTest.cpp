@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <vector>
+
 namespace zefa {
 namespace {
 
@@ -49,6 +54,40 @@ TEST(BetList, CellBackgrounds) {
     EXPECT_EQ(betCellBackground(BetType::Trio, 3, 2, true), windowsColour(16711935));
     EXPECT_EQ(betCellBackground(BetType::Trio, 3, 2, false), windowsColour(16777215));
     EXPECT_EQ(betCellBackground(BetType::Trio, 3, 3, true), windowsColour(16777215));
+}
+
+} // namespace
+} // namespace zefa
+
+namespace zefa {
+namespace {
+
+// The literal way: to_chars in fixed notation, padded on the left.
+std::string literalDecimalText(double value, int width, int decimals) {
+    char buffer[400];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    std::string text(buffer, end);
+    if (int(text.size()) < width) text.insert(0, size_t(width) - text.size(), ' ');
+    return text;
+}
+
+TEST(BetList, DecimalTextWritesWhatFixedNotationWrites) {
+    std::vector<double> values = {0.0, -0.0, 0.05, 0.15, 0.25, 0.95, 1.05, 2.5, 999999.95, 1e12, 1e12 + 0.1, 1e15, -0.1, -2.5,
+                                  std::nan(""), HUGE_VAL, -HUGE_VAL, 123456789.1, 0.1 + 0.2, 1.0 / 3, 4503599627370495.5};
+    for (long long tenths = 0; tenths <= 200000; ++tenths) values.push_back(double(tenths) / 10);
+    for (long long tenths : {999999999999LL, 1000000000000LL, 9999999999999LL}) values.push_back(double(tenths) / 10);
+    std::mt19937_64 random(5);
+    for (int n = 0; n < 100000; ++n) {
+        values.push_back(std::uniform_real_distribution<double>(0, 10000)(random));
+        values.push_back(double(random() % 100000000) / 100);
+        values.push_back(double(random() % 1000000) * 0.1); // a product, not always the nearest tenth
+    }
+    for (const double value : values)
+        for (const int decimals : {0, 1, 2})
+            for (const int width : {0, 7}) {
+                const std::string expected = literalDecimalText(value, width, decimals);
+                ASSERT_EQ(decimalText(value, width, decimals), expected) << value << " " << decimals;
+            }
 }
 
 } // namespace
