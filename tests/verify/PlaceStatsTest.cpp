@@ -191,7 +191,7 @@ TEST(PlaceStatsRunnerFile, ARaceRecordNamesOnlyAFileOfTheDataFolder) {
     const auto fileOf = [&](std::string_view key) { return raceRunnerFile(data, test::raRecord(key)); };
     EXPECT_EQ(fileOf("2024010606010111"), data / "2024年01月06日中山.jvSEr");
     EXPECT_EQ(fileOf("20240106ZZ010111"), data / "2024年01月06日    .jvSEr");
-    for (const std::string_view key : {"../.010606010111", "2024/./.06010111", "    010606010111", "2024\x83\x4e0606010111"})
+    for (const std::string_view key : {"../.010606010111", "2024/./.06010111", "    010606010111", "2024\x83\x4e" "0606010111"})
         EXPECT_FALSE(fileOf(key)) << key;
     EXPECT_FALSE(raceRunnerFile(data, "RA"));
 }
