@@ -60,6 +60,12 @@ void loadRaceDay(Session& session, const RaceCommandOptions& options) {
     if (options.amount) session.raceAmountList.assign(kRaceSlots, std::to_string(*options.amount));
 }
 
+void loadRaceDay(Session& session, const std::string& day) {
+    RaceCommandOptions options;
+    options.day = day;
+    loadRaceDay(session, options);
+}
+
 std::vector<int> chosenRaceSlots(const Session& session, const std::string& race) {
     return zefa::chosenRaceSlots(session.raceList, race);
 }

@@ -33,6 +33,8 @@ void runRace(const CommonOptions& common, const RaceCommandOptions& options);
 // to the settings; in batch mode, so that a race without runners is passed over without a message.
 // Throws UsageError when the day is not a stored day, Error when the day has no races.
 void loadRaceDay(Session& session, const RaceCommandOptions& options);
+// The same with the settings' selection mode, stake and distribution mode.
+void loadRaceDay(Session& session, const std::string& day);
 
 // The race slots the options' --race names. Throws UsageError for a text that names none.
 std::vector<int> chosenRaceSlots(const Session& session, const std::string& race);

@@ -71,9 +71,7 @@ CLI::App* addFetchCommand(CLI::App& app, CommonOptions& common, FetchCommandOpti
 bool runFetch(const CommonOptions& common, const FetchCommandOptions& options) {
     CliSession started(common);
     Session& session = started.session();
-    RaceCommandOptions day;
-    day.day = options.day;
-    loadRaceDay(session, day);
+    loadRaceDay(session, options.day);
     const std::vector<int> slots = chosenRaceSlots(session, options.race);
     const bool everyRace = options.race == "all";
     if (!everyRace || session.selectedRaceSlot < 0) putOnShow(session, slots.front());

@@ -127,9 +127,7 @@ void runLive(const CommonOptions& common, const LiveCommandOptions& options) {
     FixedClock& clock = *ownClock;
     CliSession started(common, std::move(ownClock));
     Session& session = started.session();
-    RaceCommandOptions day;
-    day.day = options.day;
-    loadRaceDay(session, day);
+    loadRaceDay(session, options.day);
     session.batchMode = false;
     if (!session.liveDay) std::cerr << "開催日[" << session.selectedDay << "]は " << formatDateTime(start, "yyyy/mm/dd hh:nn") << " に当日ではありません。\n";
 

@@ -137,9 +137,7 @@ void runOptions(const CommonOptions& common, const OptionsCommandOptions& option
     std::vector<std::string> changedRaces;
     if (!changes.empty()) {
         if (!options.day.empty()) {
-            RaceCommandOptions day;
-            day.day = options.day;
-            loadRaceDay(session, day);
+            loadRaceDay(session, options.day);
         }
         const std::vector<RaceAnalysis> before = session.analyses;
         OptionsForm form(session);

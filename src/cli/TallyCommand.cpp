@@ -101,9 +101,7 @@ CLI::App* addTallyCommand(CLI::App& app, CommonOptions& common, TallyCommandOpti
 void runTally(const CommonOptions& common, const TallyCommandOptions& options) {
     CliSession started(common);
     Session& session = started.session();
-    RaceCommandOptions day;
-    day.day = options.day;
-    loadRaceDay(session, day);
+    loadRaceDay(session, options.day);
     const std::optional<DayTally> tally = shukeiDayBtnClick(session);
     if (!tally) throw Error("開催日[" + session.selectedDay + "]を集計できません。");
     if (options.json) writeJson(session.selectedDay, *tally);
