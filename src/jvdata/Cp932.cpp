@@ -3,6 +3,7 @@
 #include "jvdata/Error.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 #include <cerrno>
 #include <cstdint>
@@ -66,10 +67,22 @@ private:
 // Records are mostly ASCII: eight bytes are tested at a time where they can be.
 constexpr size_t kWord = sizeof(std::uint64_t);
 
-bool asciiWordAt(const char* bytes) {
+// The high bit of each of the eight bytes at `bytes`, where the word holds that byte.
+std::uint64_t highBits(const char* bytes) {
     std::uint64_t word;
     std::memcpy(&word, bytes, kWord);
-    return (word & 0x8080808080808080ULL) == 0;
+    return word & 0x8080808080808080ULL;
+}
+
+bool asciiWordAt(const char* bytes) { return highBits(bytes) == 0; }
+
+// Four words tested together: the block is ASCII when no byte of any word has its high bit.
+constexpr size_t kBlock = 4 * kWord;
+
+bool asciiBlockAt(const char* bytes) {
+    std::uint64_t words[4];
+    std::memcpy(words, bytes, kBlock);
+    return ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) == 0;
 }
 
 bool isAscii(std::string_view text) {
@@ -185,21 +198,33 @@ std::string toUtf8(std::string_view cp932) {
 }
 
 std::optional<size_t> firstNonCp932Byte(std::string_view cp932) {
-    if (isAscii(cp932)) return std::nullopt;
     const CharacterTable& table = characterTable();
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(cp932[i]); };
-    for (size_t i = 0; i < cp932.size();) {
-        if (i + kWord <= cp932.size() && asciiWordAt(cp932.data() + i)) {
-            i += kWord; // every ASCII byte is a character of its own
-        } else if (table.single[byte(i)]) {
-            ++i;
-        } else if (i + 1 < cp932.size() && table.pair[size_t(byte(i) << 8 | byte(i + 1))]) {
-            i += 2;
-        } else {
-            return i;
-        }
+    const size_t size = cp932.size();
+    size_t i = 0;
+    while (true) {
+        // Every ASCII byte is a character of its own: runs of them are passed over a block of
+        // words, then a word at a time, and the first byte that is not ASCII is found in its word.
+        for (; i + kBlock <= size && asciiBlockAt(cp932.data() + i); i += kBlock) {}
+        for (; i + kWord <= size; i += kWord)
+            if (const std::uint64_t high = highBits(cp932.data() + i)) {
+                const int bit = std::endian::native == std::endian::little ? std::countr_zero(high) : std::countl_zero(high);
+                i += size_t(bit) / 8;
+                break;
+            }
+        while (i < size && byte(i) < 0x80) ++i;
+        if (i == size) return std::nullopt;
+        // The characters from here until the next ASCII byte; a trail byte may itself be ASCII.
+        do {
+            if (table.single[byte(i)]) {
+                ++i;
+            } else if (i + 1 < size && table.pair[size_t(byte(i) << 8 | byte(i + 1))]) {
+                i += 2;
+            } else {
+                return i;
+            }
+        } while (i < size && byte(i) >= 0x80);
     }
-    return std::nullopt;
 }
 
 std::string toCp932(std::string_view utf8) {

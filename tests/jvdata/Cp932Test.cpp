@@ -111,11 +111,13 @@ TEST(Cp932, TheCharacterTableFindsTheSameFirstBadByteAsIconvOverTheWholeText) {
 }
 
 TEST(Cp932, LongRunsOfAsciiFindTheSameFirstBadByteAsIconv) {
-    // Texts mostly of ASCII with a few lead bytes at every offset, as records are.
+    // Texts mostly of ASCII with a few lead bytes at every offset, as records are; the sparser
+    // ones hold runs of ASCII long enough to be passed over a block at a time.
     std::mt19937 random(11);
     for (int n = 0; n < 20000; ++n) {
-        std::string text(size_t(random() % 48), 'A');
-        for (char& c : text) c = char(random() % 8 == 0 ? 0x80 + random() % 0x80 : random() % 0x80);
+        const unsigned sparseness = n % 2 == 0 ? 8 : 64;
+        std::string text(size_t(random() % (n % 2 == 0 ? 48 : 160)), 'A');
+        for (char& c : text) c = char(random() % sparseness == 0 ? 0x80 + random() % 0x80 : random() % 0x80);
         ASSERT_EQ(firstNonCp932Byte(text), firstByteIconvRefuses(text)) << n;
     }
 }
