@@ -20,13 +20,16 @@ bool made(std::string_view text, size_t length, bool (*allowed)(unsigned char)) 
 bool digit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool letterOrDigit(unsigned char c) { return digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// folder/subfolder/name, put together as text first: a day load makes some thousand of these paths,
-// and each path operator splits the whole path again.
-std::filesystem::path inFolder(const std::filesystem::path& folder, std::string_view subfolder, std::string_view name) {
-    std::string text = folder.native();
-    text.append(1, std::filesystem::path::preferred_separator).append(subfolder);
-    text.append(1, std::filesystem::path::preferred_separator).append(name);
-    return std::filesystem::path(std::move(text));
+// root/archive/subfolder/name as text: a day load makes some thousand of these paths, and each
+// path operator splits the whole path again.
+std::string inArchive(const ProgramFolder& folder, std::string_view archive, std::string_view subfolder,
+                      std::string_view name) {
+    constexpr char separator = std::filesystem::path::preferred_separator;
+    std::string text;
+    text.reserve(folder.root().native().size() + archive.size() + subfolder.size() + name.size() + 3);
+    text.append(folder.root().native()).append(1, separator).append(archive);
+    text.append(1, separator).append(subfolder).append(1, separator).append(name);
+    return text;
 }
 
 void store(const std::filesystem::path& file, std::string_view line) {
@@ -42,14 +45,20 @@ std::string pastYearLimit(const DateTime& today) {
     return year;
 }
 
-std::optional<std::filesystem::path> seiFile(const ProgramFolder& folder, std::string_view registrationNumber) {
+std::optional<std::string> seiFileText(const ProgramFolder& folder, std::string_view registrationNumber) {
     if (!made(registrationNumber, 10, letterOrDigit)) return std::nullopt;
-    return inFolder(folder.sei(), registrationNumber.substr(0, 4), std::string(registrationNumber) + ".jvSEI");
+    return inArchive(folder, folder::Sei, registrationNumber.substr(0, 4), std::string(registrationNumber) + ".jvSEI");
+}
+
+std::optional<std::filesystem::path> seiFile(const ProgramFolder& folder, std::string_view registrationNumber) {
+    auto text = seiFileText(folder, registrationNumber);
+    if (!text) return std::nullopt;
+    return std::filesystem::path(std::move(*text));
 }
 
 std::optional<std::filesystem::path> seirFile(const ProgramFolder& folder, std::string_view date, std::string_view venueCode) {
     if (!made(date, 8, digit) || !made(venueCode, 2, letterOrDigit)) return std::nullopt;
-    return inFolder(folder.seir(), date.substr(0, 4), std::string(date) + std::string(venueCode) + ".jvSERA");
+    return inArchive(folder, folder::Seir, date.substr(0, 4), std::string(date) + std::string(venueCode) + ".jvSERA");
 }
 
 bool storePastRun(const ProgramFolder& folder, std::string_view seLine, std::string_view yearLimit) {

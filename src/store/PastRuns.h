@@ -20,6 +20,8 @@ std::string pastYearLimit(const DateTime& today);
 // "SEI/<first four characters>/<registration number>.jvSEI"; nullopt unless the registration
 // number is ten letters or digits (a record's text never makes a path outside the folder).
 std::optional<std::filesystem::path> seiFile(const ProgramFolder& folder, std::string_view registrationNumber);
+// The same path as its text, not split into parts: the day load names some five hundred of them.
+std::optional<std::string> seiFileText(const ProgramFolder& folder, std::string_view registrationNumber);
 
 // "SEIR/<year>/<yyyymmdd><venue code>.jvSERA"; nullopt unless the date is eight digits and the
 // venue code two letters or digits.

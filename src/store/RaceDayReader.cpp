@@ -39,8 +39,8 @@ std::string predictedOddsKey(std::string_view date, std::string_view venueName, 
 RaceDayReader::RaceDayReader(const ProgramFolder& folder, const DayFileSet& day, RaceDayStore& store)
     : folder_(folder), day_(day), store_(store) {}
 
-const RecordBytes* RaceDayReader::records(const std::filesystem::path& file, RecordKind kind) {
-    auto found = files_.find(file.native());
+const RecordBytes* RaceDayReader::records(const std::string& file, RecordKind kind) {
+    auto found = files_.find(file);
     if (found == files_.end()) {
         const RecordBytes* held = nullptr;
         try {
@@ -49,7 +49,7 @@ const RecordBytes* RaceDayReader::records(const std::filesystem::path& file, Rec
             problems_.push_back(error.what());
         }
         if (held && !firstNonCp932_) firstNonCp932_ = firstNonCp932Record(*held, file);
-        found = files_.emplace(file.native(), held).first;
+        found = files_.emplace(file, held).first;
     }
     return found->second;
 }
@@ -86,7 +86,7 @@ void RaceDayReader::readPastRuns(int raceSlot, int horseSlot) {
     RaceSlotRecords& slot = store_.slot(raceSlot);
     const std::string_view runner = slot.runners[size_t(horseSlot)];
     const long long raceDate = fieldNumber(cut(runner, SeRecord::RaceDate));
-    const auto file = seiFile(folder_, cut(runner, SeRecord::HorseId));
+    const auto file = seiFileText(folder_, cut(runner, SeRecord::HorseId));
     if (raceDate <= 0 || !file) return;
     const auto* runs = records(*file, RecordKind::SE);
     if (!runs) return;

@@ -45,7 +45,7 @@ public:
 
 private:
     // The records of a file, or nothing when it is missing; read once per reader.
-    const RecordBytes* records(const std::filesystem::path& file, RecordKind kind);
+    const RecordBytes* records(const std::string& file, RecordKind kind);
     // The race file of a past run's date: the day's race file for a central venue (venue empty),
     // else the archive of that date and venue.
     const RecordBytes* pastRaceFile(std::string_view date, std::string_view venue);

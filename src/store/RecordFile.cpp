@@ -8,7 +8,7 @@
 
 namespace zefa {
 
-RecordBytes::RecordBytes(std::string bytes, const std::filesystem::path& file, RecordKind kind)
+RecordBytes::RecordBytes(std::string bytes, const std::string& file, RecordKind kind)
     : bytes_(std::move(bytes)), length_(size_t(recordLength(kind))) {
     if (bytes_.size() % length_ != 0)
         throw Error("ファイル[" + displayPath(file) + "]の大きさ(" + std::to_string(bytes_.size()) + "バイト)が" +
@@ -18,15 +18,15 @@ RecordBytes::RecordBytes(std::string bytes, const std::filesystem::path& file, R
             throw Error("ファイル[" + displayPath(file) + "]の" + std::to_string(i + 1) + "番目のレコードがCR LFで終わっていません。");
 }
 
-std::optional<std::string> firstNonCp932Record(const RecordBytes& records, const std::filesystem::path& file) {
+std::optional<std::string> firstNonCp932Record(const RecordBytes& records, const std::string& file) {
     const auto bad = firstNonCp932Byte(records.bytes());
     if (!bad) return std::nullopt;
     return "ファイル[" + displayPath(file) + "]の" + std::to_string(*bad / records.recordSize() + 1) + "番目のレコードの" +
            std::to_string(*bad % records.recordSize() + 1) + "バイト目にCP932の文字ではないバイトがあります。";
 }
 
-std::optional<RecordBytes> readRecordBytes(const std::filesystem::path& file, RecordKind kind) {
-    auto bytes = readFileIfExists(file);
+std::optional<RecordBytes> readRecordBytes(const std::string& file, RecordKind kind) {
+    auto bytes = readFileIfExistsAt(file);
     if (!bytes) return std::nullopt;
     return RecordBytes(std::move(*bytes), file, kind);
 }

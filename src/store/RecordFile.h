@@ -18,7 +18,7 @@ class RecordBytes {
 public:
     // Error naming the file when its size is not a whole number of records or a record does not
     // end in CR LF (a file saved with other line ends).
-    RecordBytes(std::string bytes, const std::filesystem::path& file, RecordKind kind);
+    RecordBytes(std::string bytes, const std::string& file, RecordKind kind);
 
     size_t size() const { return bytes_.size() / length_; }
     std::string_view operator[](size_t i) const { return std::string_view(bytes_).substr(i * length_, length_); }
@@ -32,10 +32,11 @@ private:
 
 // Where the first byte that is not CP932 stands, as a message naming the file, the record and the
 // byte; nullopt when every byte is CP932.
-std::optional<std::string> firstNonCp932Record(const RecordBytes& records, const std::filesystem::path& file);
+std::optional<std::string> firstNonCp932Record(const RecordBytes& records, const std::string& file);
 
-// nullopt when the file does not exist; otherwise as RecordBytes.
-std::optional<RecordBytes> readRecordBytes(const std::filesystem::path& file, RecordKind kind);
+// nullopt when the file does not exist; otherwise as RecordBytes. The file is named by the text of
+// its path (a path converts to it).
+std::optional<RecordBytes> readRecordBytes(const std::string& file, RecordKind kind);
 
 // nullopt when the file does not exist. Error naming the file when its size is not a whole number
 // of records or a record does not end in CR LF (a file saved with other line ends).

@@ -26,7 +26,7 @@ inline constexpr StoredFileLimit kStoredFileLimits[] = {
     {".txt", 16 * kMiB},
 };
 
-// The size limit of a file by its name.
-std::uintmax_t sizeLimitOf(const std::filesystem::path& file);
+// The size limit of a file by its name (the text of its path).
+std::uintmax_t sizeLimitOf(std::string_view file);
 
 } // namespace zefa

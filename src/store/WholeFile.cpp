@@ -22,7 +22,7 @@ std::string failure(const char* what, const std::filesystem::path& path, int err
 }
 
 // Only regular files are read: a FIFO would hang, a device never ends, a folder has no bytes.
-void refuseUnlessRegular(const std::filesystem::path& path, const struct stat& status) {
+void refuseUnlessRegular(const std::string& path, const struct stat& status) {
     if (S_ISREG(status.st_mode)) return;
     const char* kind = S_ISDIR(status.st_mode)                               ? "フォルダ"
                        : S_ISFIFO(status.st_mode)                            ? "FIFO"
@@ -74,15 +74,22 @@ void flushFolderOf(const std::filesystem::path& path) {
 
 std::string displayPath(const std::filesystem::path& path) { return path.string(); }
 
-std::optional<std::string> readFileIfExists(const std::filesystem::path& path) {
+std::optional<std::string> readFileIfExists(const std::filesystem::path& path) { return readFileIfExistsAt(path.native()); }
+
+std::optional<std::string> readFileIfExistsAt(const std::string& path) {
     // Without O_NONBLOCK a FIFO would block the open until a writer comes.
+    // errno is taken before the message's path is made.
+    const auto refuse = [&path] {
+        const int error = errno;
+        throw Error(failure("読み込めません", path, error));
+    };
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         if (errno == ENOENT) return std::nullopt;
-        throw Error(failure("読み込めません", path, errno));
+        refuse();
     }
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) throw Error(failure("読み込めません", path, errno));
+    if (::fstat(file.get(), &status) != 0) refuse();
     refuseUnlessRegular(path, status);
     const std::uintmax_t limit = sizeLimitOf(path);
     if (std::uintmax_t(status.st_size) > limit) refuseTooLarge(path, std::uintmax_t(status.st_size), limit);
@@ -97,7 +104,7 @@ std::optional<std::string> readFileIfExists(const std::filesystem::path& path) {
         overwriteTail(bytes, filled, capacity, [&](char* free, size_t room) { return got = ::read(file.get(), free, room); });
         if (got < 0) {
             if (errno == EINTR) continue;
-            throw Error(failure("読み込めません", path, errno));
+            refuse();
         }
         filled += size_t(got);
         if (got == 0 || (filled == expected && filled < capacity)) break;

@@ -11,6 +11,9 @@ namespace zefa {
 
 // nullopt when the file does not exist; Error when it exists but cannot be read.
 std::optional<std::string> readFileIfExists(const std::filesystem::path& path);
+// The same for a file named by the text of its path, which is then not split into parts (the day
+// load reads some six hundred files).
+std::optional<std::string> readFileIfExistsAt(const std::string& path);
 
 // Writes a temporary file beside `path`, flushes it to disk, renames it over `path` and flushes the
 // folder, so a crash or a full disk leaves either the old file or the new one, never a part.

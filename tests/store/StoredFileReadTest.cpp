@@ -70,10 +70,10 @@ TEST(StoredFileRead, EveryKindHasALimitFarAboveItsRealFiles) {
 TEST(StoredFileRead, ALinkToARegularFileAndAFileJustAtItsLimitAreRead) {
     test::TempFolder folder;
     const auto settings = folder / "zefa.ini";
-    saveFileWhole(settings, std::string(sizeLimitOf(settings), ';'));
-    EXPECT_EQ(readFileIfExists(settings)->size(), sizeLimitOf(settings));
+    saveFileWhole(settings, std::string(sizeLimitOf(settings.native()), ';'));
+    EXPECT_EQ(readFileIfExists(settings)->size(), sizeLimitOf(settings.native()));
     std::filesystem::create_symlink(settings, folder / "link.ini");
-    EXPECT_EQ(readFileIfExists(folder / "link.ini")->size(), sizeLimitOf(settings));
+    EXPECT_EQ(readFileIfExists(folder / "link.ini")->size(), sizeLimitOf(settings.native()));
     EXPECT_EQ(readFileIfExists(folder / "missing.ini"), std::nullopt);
 }
 
