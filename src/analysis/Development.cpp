@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <optional>
-#include <cstdio>
 #include <set>
 #include <tuple>
 
@@ -31,13 +31,6 @@ std::optional<DateTime> raceDate(std::string_view race) {
 
 int cornerPosition(std::string_view run, int corner) {
     return int(fieldNumber(fieldOf(run, SeRecord::Corners.field(corner, SeRecord::CornerPosition))));
-}
-
-// The development value as the ranking compares it: rounded to hundredths the way it is printed.
-int hundredths(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return int(std::lround(std::strtod(text, nullptr) * 100));
 }
 
 void computeRunner(const RaceSlotRecords& slot, int h, RaceAnalysis& analysis) {
@@ -70,7 +63,7 @@ void rankRunners(int runners, RaceAnalysis& analysis) {
     std::vector<std::tuple<int, int, int, int>> order; // value, corner sums of runs 1 and 2, horse
     for (int h = 1; h <= runners; ++h)
         if (analysis.TenkaiValue[size_t(h)] > 0)
-            order.emplace_back(hundredths(analysis.TenkaiValue[size_t(h)]), analysis.CornerSum[size_t(h)][1],
+            order.emplace_back(developmentHundredths(analysis.TenkaiValue[size_t(h)]), analysis.CornerSum[size_t(h)][1],
                                analysis.CornerSum[size_t(h)][2], h);
     std::sort(order.begin(), order.end());
     for (size_t p = 0; p < order.size(); ++p) {
@@ -81,6 +74,13 @@ void rankRunners(int runners, RaceAnalysis& analysis) {
 }
 
 } // namespace
+
+int developmentHundredths(double value) {
+    // A double times 100 needs at most 60 bits: exact in this long double, so that its rounding to
+    // the nearest integer (halves to even) is the printed rounding of the exact value.
+    static_assert(std::numeric_limits<long double>::digits >= std::numeric_limits<double>::digits + 7);
+    return int(std::nearbyint(static_cast<long double>(value) * 100));
+}
 
 void computeDevelopment(const RaceSlotRecords& slot, RaceAnalysis& analysis) {
     if (!slot.holdsARace()) return;

@@ -15,6 +15,10 @@ inline constexpr int kDevelopmentClassSize = 5;
 // the race. A slot without a race is left as it is.
 void computeDevelopment(const RaceSlotRecords& slot, RaceAnalysis& analysis);
 
+// A development value as the ranking compares it: in hundredths, rounded as "%.2f" prints it
+// (the nearest, an exact half to the even one).
+int developmentHundredths(double value);
+
 // Flags the last four races of each of the day's venues (the first three by venue code).
 void flagLastFourRaces(const RaceDayStore& store, std::vector<RaceAnalysis>& analyses);
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 
 namespace zefa {
 namespace {
@@ -108,6 +111,29 @@ TEST(LastFourRaces, TheLastFourRacesOfEachOfTheFirstThreeVenuesAreFlagged) {
     std::string flagged;
     for (const auto& analysis : analyses) flagged += char('0' + analysis.Last4Flag);
     EXPECT_EQ(flagged, "000000001111" "00000001111" "00001111" "000" "00");
+}
+
+// The literal way: printed with two decimals and read back.
+int printedHundredths(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return int(std::lround(std::strtod(text, nullptr) * 100));
+}
+
+TEST(DevelopmentHundredths, RoundsAsTheValuePrintedWithTwoDecimals) {
+    // Every mean of up to ten corner positions (the exact halves 0.125, 0.375 … among them), then
+    // values of any kind.
+    for (int count = 1; count <= 20; ++count)
+        for (int sum = 0; sum <= 500; ++sum) {
+            const double value = double(sum) / count;
+            ASSERT_EQ(developmentHundredths(value), printedHundredths(value)) << sum << "/" << count;
+        }
+    std::mt19937_64 random(3);
+    std::uniform_real_distribution<double> anyValue(0, 40);
+    for (int n = 0; n < 200000; ++n) {
+        const double value = n % 2 == 0 ? anyValue(random) : double(random() % 4000) / 1000;
+        ASSERT_EQ(developmentHundredths(value), printedHundredths(value)) << value;
+    }
 }
 
 } // namespace
