@@ -76,9 +76,9 @@ void readDayRecords(Session& session, RaceDayReader& reader, LoadProgress& progr
     for (int k = 0; k < races; ++k) {
         if (!reader.readRunners(k)) continue;
         const RaceSlotRecords& slot = session.store.slot(k);
-        const std::string heading = toCp932("レースデータ") + raceCaption(slot.race);
+        const std::string heading = progress.shown() ? toCp932("レースデータ") + raceCaption(slot.race) : "";
         for (int i = 0; i < slot.registeredRunners(); ++i) {
-            progress.step(heading, runnerCaption(slot.runners[size_t(i)]));
+            if (progress.shown()) progress.step(heading, runnerCaption(slot.runners[size_t(i)]));
             reader.readPastRuns(k, i);
         }
         progress.advance();
@@ -98,9 +98,9 @@ void readPastRaces(Session& session, RaceDayReader& reader, LoadProgress& progre
         progress.advance();
         if (!slot.holdsARace()) continue;
         session.raceList.push_back(toUtf8(raceCaption(slot.race)));
-        const std::string heading = toCp932("過去走:") + raceCaption(slot.race);
+        const std::string heading = progress.shown() ? toCp932("過去走:") + raceCaption(slot.race) : "";
         for (int i = 0; i < slot.registeredRunners(); ++i) {
-            progress.step(heading, runnerCaption(slot.runners[size_t(i)]));
+            if (progress.shown()) progress.step(heading, runnerCaption(slot.runners[size_t(i)]));
             reader.readPastRaces(k, i);
         }
         computeDevelopment(slot, session.analyses[size_t(k)]);

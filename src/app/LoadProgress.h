@@ -17,6 +17,8 @@ public:
     LoadProgress& operator=(const LoadProgress&) = delete;
 
     void step(std::string_view stepCp932, std::string_view detailCp932 = {});
+    // Whether anyone sees the steps: when not, the caller need not make their texts.
+    bool shown() const { return port_.showsProgress(); }
     void setPosition(int position);
     void advance() { setPosition(state_.position + 1); }
     void finish() { setPosition(state_.maximum); }

@@ -13,6 +13,7 @@ public:
     void beep() override {}
     void setStatus(std::string_view) override {}
     void showProgress(const ProgressState&) override {}
+    bool showsProgress() const override { return false; }
     void closeProgress() override {}
     void processEvents() override {}
     void setClipboard(std::string_view) override {}

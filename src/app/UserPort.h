@@ -33,6 +33,8 @@ public:
     virtual void setStatus(std::string_view text) = 0;
     // Shows or updates the progress window, and closes it.
     virtual void showProgress(const ProgressState& state) = 0;
+    // Whether progress is seen at all: long work need not make the texts of a progress nobody sees.
+    virtual bool showsProgress() const { return true; }
     virtual void closeProgress() = 0;
     // Lets pending window messages run during long work.
     virtual void processEvents() = 0;
