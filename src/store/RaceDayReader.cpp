@@ -41,17 +41,19 @@ RaceDayReader::RaceDayReader(const ProgramFolder& folder, const DayFileSet& day,
 
 const RecordBytes* RaceDayReader::records(const std::string& file, RecordKind kind) {
     auto found = files_.find(file);
-    if (found == files_.end()) {
-        const RecordBytes* held = nullptr;
-        try {
-            if (auto read = readRecordBytes(file, kind)) held = &store_.hold(std::move(*read));
-        } catch (const Error& error) {
-            problems_.push_back(error.what());
-        }
-        if (held && !firstNonCp932_) firstNonCp932_ = firstNonCp932Record(*held, file);
-        found = files_.emplace(file, held).first;
-    }
+    if (found == files_.end()) found = files_.emplace(file, read(file, kind)).first;
     return found->second;
+}
+
+const RecordBytes* RaceDayReader::read(const std::string& file, RecordKind kind) {
+    const RecordBytes* held = nullptr;
+    try {
+        if (auto read = readRecordBytes(file, kind)) held = &store_.hold(std::move(*read));
+    } catch (const Error& error) {
+        problems_.push_back(error.what());
+    }
+    if (held && !firstNonCp932_) firstNonCp932_ = firstNonCp932Record(*held, file);
+    return held;
 }
 
 int RaceDayReader::readRaces() {
@@ -88,7 +90,8 @@ void RaceDayReader::readPastRuns(int raceSlot, int horseSlot) {
     const long long raceDate = fieldNumber(cut(runner, SeRecord::RaceDate));
     const auto file = seiFileText(folder_, cut(runner, SeRecord::HorseId));
     if (raceDate <= 0 || !file) return;
-    const auto* runs = records(*file, RecordKind::SE);
+    // A horse runs once a day, so its file is read without looking for it among the files read.
+    const auto* runs = read(*file, RecordKind::SE);
     if (!runs) return;
     int kept = 0;
     for (size_t i = runs->size(); i-- > 0 && kept < kPastRuns;) {

@@ -46,6 +46,8 @@ public:
 private:
     // The records of a file, or nothing when it is missing; read once per reader.
     const RecordBytes* records(const std::string& file, RecordKind kind);
+    // The records of a file read now and held by the store; nothing when it is missing or cannot be read.
+    const RecordBytes* read(const std::string& file, RecordKind kind);
     // The race file of a past run's date: the day's race file for a central venue (venue empty),
     // else the archive of that date and venue.
     const RecordBytes* pastRaceFile(std::string_view date, std::string_view venue);
