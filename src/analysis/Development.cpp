@@ -33,19 +33,19 @@ int cornerPosition(std::string_view run, int corner) {
     return int(fieldNumber(fieldOf(run, SeRecord::Corners.field(corner, SeRecord::CornerPosition))));
 }
 
-void computeRunner(const RaceSlotRecords& slot, int h, RaceAnalysis& analysis) {
+void computeRunner(const RaceSlotRecords& slot, int h, const std::optional<DateTime>& raceDay, RaceAnalysis& analysis) {
     const auto& runs = slot.pastRuns[size_t(h - 1)];
     const auto& races = slot.pastRaces[size_t(h - 1)];
     int count = 0, sum = 0;
+    std::optional<DateTime> later = raceDay; // the date of the race after run j's
     for (int j = 1; j <= kPastRuns; ++j) {
         const std::string_view run = runs[size_t(j - 1)];
         if (trimmed(fieldOf(run, RaceRecordView::Year)).empty()) break;
         const std::string_view race = races[size_t(j - 1)];
-        if (fieldNumber(fieldOf(race, RaceRecordView::RaceNumber)) > 0) {
-            const auto earlier = raceDate(race);
-            const auto later = raceDate(j == 1 ? slot.race : races[size_t(j - 2)]);
-            if (earlier && later) analysis.RestDays[size_t(h)][size_t(j)] = std::max(0, daysBetween(*earlier, *later));
-        }
+        const std::optional<DateTime> earlier = raceDate(race);
+        if (fieldNumber(fieldOf(race, RaceRecordView::RaceNumber)) > 0 && earlier && later)
+            analysis.RestDays[size_t(h)][size_t(j)] = std::max(0, daysBetween(*earlier, *later));
+        later = earlier;
         int corners = 0;
         for (const int corner : {kThirdCorner, kFourthCorner}) {
             const int position = cornerPosition(run, corner);
@@ -85,7 +85,8 @@ int developmentHundredths(double value) {
 void computeDevelopment(const RaceSlotRecords& slot, RaceAnalysis& analysis) {
     if (!slot.holdsARace()) return;
     const int runners = slot.registeredRunners();
-    for (int h = 1; h <= runners; ++h) computeRunner(slot, h, analysis);
+    const std::optional<DateTime> raceDay = raceDate(slot.race);
+    for (int h = 1; h <= runners; ++h) computeRunner(slot, h, raceDay, analysis);
     rankRunners(runners, analysis);
 }
 
