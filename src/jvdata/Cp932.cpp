@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <bit>
-#include <bitset>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <iconv.h>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zefa {
 namespace {
@@ -74,22 +77,33 @@ std::uint64_t highBits(const char* bytes) {
     return word & 0x8080808080808080ULL;
 }
 
-bool asciiWordAt(const char* bytes) { return highBits(bytes) == 0; }
-
-// Four words tested together: the block is ASCII when no byte of any word has its high bit.
-constexpr size_t kBlock = 4 * kWord;
-
-bool asciiBlockAt(const char* bytes) {
-    std::uint64_t words[4];
-    std::memcpy(words, bytes, kBlock);
-    return ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) == 0;
-}
-
 bool isAscii(std::string_view text) {
     size_t i = 0;
     for (; i + kWord <= text.size(); i += kWord)
-        if (!asciiWordAt(text.data() + i)) return false;
+        if (highBits(text.data() + i) != 0) return false;
     return std::all_of(text.begin() + std::ptrdiff_t(i), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The offset of the first byte from `i` on that is not ASCII, or the text's size. Runs of ASCII are
+// passed over 64 bytes at a time with SSE2 where the processor has it (every x86-64 does), else 32.
+size_t nextNonAscii(std::string_view text, size_t i) {
+    const size_t size = text.size();
+    const char* bytes = text.data();
+#if defined(__SSE2__)
+    const auto block = [bytes](size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)); };
+    for (; i + 64 <= size; i += 64)
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(block(i), block(i + 16)), _mm_or_si128(block(i + 32), block(i + 48)))) != 0) break;
+    for (; i + 16 <= size; i += 16)
+        if (const auto high = unsigned(_mm_movemask_epi8(block(i)))) return i + size_t(std::countr_zero(high));
+#else
+    for (; i + 4 * kWord <= size; i += 4 * kWord)
+        if ((highBits(bytes + i) | highBits(bytes + i + kWord) | highBits(bytes + i + 2 * kWord) | highBits(bytes + i + 3 * kWord)) != 0) break;
+    for (; i + kWord <= size; i += kWord)
+        if (const std::uint64_t high = highBits(bytes + i))
+            return i + size_t(std::endian::native == std::endian::little ? std::countr_zero(high) : std::countl_zero(high)) / 8;
+#endif
+    while (i < size && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+    return i;
 }
 
 bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
@@ -144,32 +158,38 @@ private:
     std::vector<Code> codes_ = std::vector<Code>(256 + 256 * 256); // single bytes, then byte pairs
 };
 
-// Which single bytes and which lead-and-trail pairs are CP932 characters, asked of iconv once:
-// the encoding has no state, so a text is CP932 exactly when each of its characters is.
-struct CharacterTable {
-    std::bitset<256> single;
-    std::bitset<65536> pair;
-};
+// The two bytes at `bytes` as one word in the machine's order: a table indexed by it is looked up
+// with one load.
+std::uint16_t bytePairAt(const char* bytes) {
+    std::uint16_t pair;
+    std::memcpy(&pair, bytes, sizeof pair);
+    return pair;
+}
 
-const CharacterTable& characterTable() {
-    static const CharacterTable table = [] {
-        CharacterTable t;
+// The length of the CP932 character that begins with a pair of bytes (1 or 2; 0 when they begin
+// none), by bytePairAt of the pair. Asked of iconv once: the encoding has no state, so a text is
+// CP932 exactly when each of its characters is. Since 0 trails no lead byte, a byte followed by 0
+// has 1 exactly when it is a character alone (how the last byte of a text is looked up).
+const std::vector<std::uint8_t>& characterLengths() {
+    static const std::vector<std::uint8_t> lengths = [] {
+        std::vector<std::uint8_t> table(256 * 256);
         std::string out;
         const auto converts = [&](std::string_view bytes) {
             return !fromCp932().convert(bytes, out, [](size_t, std::string&) -> size_t { return 0; });
         };
-        for (int c = 0; c < 256; ++c) {
-            const char one[] = {char(c)};
-            t.single[size_t(c)] = converts({one, 1});
-            if (!isLeadByte(static_cast<unsigned char>(c))) continue;
+        for (int lead = 0; lead < 256; ++lead) {
+            const char one[] = {char(lead)};
+            const bool single = converts({one, 1});
             for (int trail = 0; trail < 256; ++trail) {
-                const char two[] = {char(c), char(trail)};
-                t.pair[size_t(c << 8 | trail)] = isTrailByte(static_cast<unsigned char>(trail)) && converts({two, 2});
+                const char two[] = {char(lead), char(trail)};
+                const bool pair = !single && isLeadByte(static_cast<unsigned char>(lead)) && isTrailByte(static_cast<unsigned char>(trail)) &&
+                                  converts({two, 2});
+                table[bytePairAt(two)] = single ? 1 : pair ? 2 : 0;
             }
         }
-        return t;
+        return table;
     }();
-    return table;
+    return lengths;
 }
 
 } // namespace
@@ -198,32 +218,28 @@ std::string toUtf8(std::string_view cp932) {
 }
 
 std::optional<size_t> firstNonCp932Byte(std::string_view cp932) {
-    const CharacterTable& table = characterTable();
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(cp932[i]); };
+    const std::vector<std::uint8_t>& lengths = characterLengths();
     const size_t size = cp932.size();
-    size_t i = 0;
-    while (true) {
-        // Every ASCII byte is a character of its own: runs of them are passed over a block of
-        // words, then a word at a time, and the first byte that is not ASCII is found in its word.
-        for (; i + kBlock <= size && asciiBlockAt(cp932.data() + i); i += kBlock) {}
-        for (; i + kWord <= size; i += kWord)
-            if (const std::uint64_t high = highBits(cp932.data() + i)) {
-                const int bit = std::endian::native == std::endian::little ? std::countr_zero(high) : std::countl_zero(high);
-                i += size_t(bit) / 8;
-                break;
-            }
-        while (i < size && byte(i) < 0x80) ++i;
+    for (size_t i = 0;;) {
+        i = nextNonAscii(cp932, i);
         if (i == size) return std::nullopt;
+        if (i + 1 == size) {
+            const char last[] = {cp932[i], '\0'};
+            return lengths[bytePairAt(last)] == 1 ? std::nullopt : std::optional<size_t>(i);
+        }
         // The characters from here until the next ASCII byte; a trail byte may itself be ASCII.
+        // A branch on each length, not an addition of it, lets the processor go on to the next
+        // character before the table has answered.
         do {
-            if (table.single[byte(i)]) {
-                ++i;
-            } else if (i + 1 < size && table.pair[size_t(byte(i) << 8 | byte(i + 1))]) {
+            const std::uint8_t length = lengths[bytePairAt(cp932.data() + i)];
+            if (length == 2) {
                 i += 2;
+            } else if (length == 1) {
+                ++i;
             } else {
                 return i;
             }
-        } while (i < size && byte(i) >= 0x80);
+        } while (i + 1 < size && static_cast<unsigned char>(cp932[i]) >= 0x80);
     }
 }
 

@@ -122,6 +122,46 @@ TEST(Cp932, LongRunsOfAsciiFindTheSameFirstBadByteAsIconv) {
     }
 }
 
+// Each kind of character, good or bad, at every offset of two 64-byte blocks after ASCII, and
+// at the very end of the text or before more text: a lead byte as the last byte of a block has
+// its trail byte in the next, a bad byte stands right after a block boundary.
+TEST(Cp932, EveryKindOfCharacterAtEveryOffsetOfABlockIsFoundAsIconvFindsIt) {
+    const std::string pieces[] = {
+        "\x83\x5b",         // a lead byte and an ASCII trail byte
+        "\x83\x80",         // a lead byte and a trail byte that is not ASCII
+        "\x88\x9f\x88\x9f", // trail bytes that could also lead
+        "\xb1",             // a half-width kana, one byte alone
+        "\x83",             // a lead byte: alone at the end, else with what follows
+        "\x85\x40",         // a lead and a trail byte that name no character
+        "\xa0",             // a byte CP932 never uses
+        "\x81\x20",         // a lead byte before a byte that cannot trail
+    };
+    const std::string after[] = {"", "A", "\x83\x5b", std::string(70, 'z') + "\x83\x80"};
+    for (size_t offset = 0; offset < 130; ++offset)
+        for (const std::string& piece : pieces)
+            for (const std::string& rest : after) {
+                const std::string text = std::string(offset, 'a') + piece + rest;
+                ASSERT_EQ(firstNonCp932Byte(text), firstByteIconvRefuses(text)) << offset << " " << piece << " " << rest;
+            }
+}
+
+// Texts of up to two records' length made of characters as records hold them, in runs and apart,
+// with now and then a byte that may be no character: the first bad byte is where iconv stops.
+TEST(Cp932, LongTextsOfCharactersFindTheSameFirstBadByteAsIconv) {
+    const std::string characters[] = {"A", "0", " ", "\x81\x40", "\x83\x5b", "\x83\x80", "\x88\x9f", "\xe0\x40", "\xb1", "\xdf"};
+    std::mt19937 random(13);
+    for (int n = 0; n < 4000; ++n) {
+        std::string text;
+        const size_t size = random() % 1200;
+        while (text.size() < size) {
+            if (random() % 4 == 0) text.append(random() % 100, '0'); // a run of ASCII
+            text += characters[random() % std::size(characters)];
+            if (random() % 3000 == 0) text += char(0x80 + random() % 0x80);
+        }
+        ASSERT_EQ(firstNonCp932Byte(text), firstByteIconvRefuses(text)) << n;
+    }
+}
+
 TEST(Cp932, LongTextWithManyBadBytesConvertsWhole) {
     std::string cp932;
     std::string expected;
