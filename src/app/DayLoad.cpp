@@ -153,6 +153,7 @@ void reportProblems(UserPort& port, const std::vector<std::string>& problems) {
 } // namespace
 
 void dateComboChange(Session& session) {
+    const SettingsFile::SteadyReads steady(session.settings);
     const std::string& day = session.selectedDay;
     session.dayFrom2005 = day.substr(0, 4) >= "2005";
     clearDayState(session);

@@ -30,6 +30,7 @@ bool datListClick(Session& session, int index) {
         return false;
     }
     session.selectedRaceSlot = index;
+    const SettingsFile::SteadyReads steady(session.settings);
     if (size_t(index) < session.raceAmountList.size())
         if (const std::optional<int> amount = kaimeAmountOf(session.raceAmountList[size_t(index)]))
             session.kaimeAmount = *amount;

@@ -57,18 +57,32 @@ std::string SettingsFile::defaultText(const SettingRow& row) const {
     return {};
 }
 
+SettingsFile::SteadyReads::SteadyReads(const SettingsFile& settings) : settings_(settings) {
+    if (settings_.steadyReads_++ == 0) settings_.lookedAtSteady_ = false;
+}
+
+SettingsFile::SteadyReads::~SteadyReads() { --settings_.steadyReads_; }
+
 const IniText& SettingsFile::load() const {
+    if (steadyReads_ > 0 && lookedAtSteady_ && parsed_) return parsed_->ini;
     const FileStamp stamp = fileStamp(file_);
-    if (parsed_ && parsed_->stamp.sameFileAs(stamp)) return parsed_->ini;
-    auto bytes = readFileIfExists(file_);
-    std::string text = bytes ? std::move(*bytes) : std::string();
-    if (parsed_ && parsed_->text == text) {
-        parsed_->stamp = stamp;
-    } else {
-        IniText ini(text);
-        parsed_.emplace(Parsed{stamp, std::move(text), std::move(ini)});
+    if (!parsed_ || !parsed_->stamp.sameFileAs(stamp)) {
+        auto bytes = readFileIfExists(file_);
+        std::string text = bytes ? std::move(*bytes) : std::string();
+        if (parsed_ && parsed_->text == text) {
+            parsed_->stamp = stamp;
+        } else {
+            IniText ini(text);
+            parsed_.emplace(Parsed{stamp, std::move(text), std::move(ini)});
+        }
     }
+    lookedAtSteady_ = steadyReads_ > 0;
     return parsed_->ini;
+}
+
+const IniText& SettingsFile::loadToWrite() const {
+    lookedAtSteady_ = false; // a write changes the file as it is now, whatever the reads keep to
+    return load();
 }
 
 int SettingsFile::readInt(Setting setting, int number) const {
@@ -103,7 +117,7 @@ std::optional<std::string> SettingsFile::storedString(Setting setting, int numbe
 
 void SettingsFile::write(Setting setting, int number, std::string_view cp932Value) {
     const SettingRow& row = settingRow(setting);
-    IniText ini = load();
+    IniText ini = loadToWrite();
     ini.setValue(row.section, keyOf(row, number), cp932Value);
     saveFileWhole(file_, ini.text());
     parsed_.reset(); // the next read takes the file as saved
@@ -118,7 +132,7 @@ void SettingsFile::writeInts(std::initializer_list<std::pair<Setting, int>> valu
 }
 
 void SettingsFile::writeTexts(std::span<const SettingText> values) {
-    IniText ini = load();
+    IniText ini = loadToWrite();
     for (const SettingText& value : values) {
         const SettingRow& row = settingRow(value.setting);
         ini.setValue(row.section, keyOf(row, value.number), toCp932(value.text));

@@ -48,6 +48,21 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
+    // While one lives, reads look at the file once, at the first read, and then keep to what they
+    // found: one user action (a day load, a race shown) works with one consistent set of settings,
+    // without looking at the file for each of its hundreds of reads. Writes still go through at once
+    // and are read back.
+    class SteadyReads {
+    public:
+        explicit SteadyReads(const SettingsFile& settings);
+        ~SteadyReads();
+        SteadyReads(const SteadyReads&) = delete;
+        SteadyReads& operator=(const SteadyReads&) = delete;
+
+    private:
+        const SettingsFile& settings_;
+    };
+
     // The default of a setting as text (some depend on the program folder or today).
     std::string defaultText(const SettingRow& row) const;
 
@@ -56,6 +71,8 @@ private:
     static std::string keyOf(const SettingRow& row, int number);
     // The file as it is now: the parse kept from before while the file is unchanged.
     const IniText& load() const;
+    // The file as it is now, even while reads keep to what they found.
+    const IniText& loadToWrite() const;
     void write(Setting setting, int number, std::string_view cp932Value);
 
     struct Parsed {
@@ -68,6 +85,8 @@ private:
     std::filesystem::path programFolder_;
     const Clock& clock_;
     mutable std::optional<Parsed> parsed_;
+    mutable int steadyReads_ = 0;      // SteadyReads alive
+    mutable bool lookedAtSteady_ = false; // the file was looked at since the first of them began
 };
 
 // Decimal text with an optional sign, surrounded by blanks at most; nullopt for anything else.

@@ -141,6 +141,31 @@ TEST_F(SettingsFileTest, AChangeMadeByAnotherProgramIsSeenAtTheNextRead) {
     EXPECT_EQ(stored(), "[locate]\r\ntop=77\r\n");
 }
 
+// Within one action the file is looked at once: a change by another program meanwhile is seen by
+// the next action, a write of the action's own at once.
+TEST_F(SettingsFileTest, SteadyReadsKeepToTheFileAsFirstReadUntilTheyEnd) {
+    store("[locate]\r\ntop=11\r\n");
+    EXPECT_EQ(settings.readInt(Setting::LocateTop), 11);
+    store("[locate]\r\ntop=22\r\n"); // before the action: seen by its first read
+    {
+        const SettingsFile::SteadyReads action(settings);
+        EXPECT_EQ(settings.readInt(Setting::LocateTop), 22);
+        store("[locate]\r\ntop=33\r\n");
+        EXPECT_EQ(settings.readInt(Setting::LocateTop), 22);
+        {
+            const SettingsFile::SteadyReads inner(settings);
+            EXPECT_EQ(settings.readInt(Setting::LocateTop), 22);
+        }
+        EXPECT_EQ(settings.readInt(Setting::LocateTop), 22);
+        settings.writeInt(Setting::LocateLeft, 5);
+        EXPECT_EQ(settings.readInt(Setting::LocateLeft), 5);
+        EXPECT_EQ(settings.readInt(Setting::LocateTop), 33); // the write took the file as it is
+        store("[locate]\r\ntop=44\r\nleft=5\r\n");
+        EXPECT_EQ(settings.readInt(Setting::LocateTop), 33);
+    }
+    EXPECT_EQ(settings.readInt(Setting::LocateTop), 44);
+}
+
 TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheNearerEnd) {
     const struct {
         Setting setting;
