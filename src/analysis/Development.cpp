@@ -21,12 +21,11 @@ constexpr size_t kVenuesOfADay = 3;
 constexpr int kThirdCorner = 3;
 constexpr int kFourthCorner = 4;
 
-// The date of a race record, when its year, month and day are all given and form a real date.
+// The date of a race record, when its year, month and day are all given and form a real date (a
+// month or day of 0 forms none; a year of 0 is not given).
 std::optional<DateTime> raceDate(std::string_view race) {
-    const std::string_view digits = fieldOf(race, RaceRecordView::RaceDate);
-    const std::string_view year = digits.substr(0, 4), month = digits.substr(4, 2), day = digits.substr(6, 2);
-    if (fieldNumber(year) == 0 || fieldNumber(month) == 0 || fieldNumber(day) == 0) return std::nullopt;
-    return parseDateTime(digits);
+    const auto date = parseDateTime(fieldOf(race, RaceRecordView::RaceDate));
+    return date && date->year != 0 ? date : std::nullopt;
 }
 
 int cornerPosition(std::string_view run, int corner) {
@@ -79,7 +78,7 @@ int developmentHundredths(double value) {
     // A double times 100 needs at most 60 bits: exact in this long double, so that its rounding to
     // the nearest integer (halves to even) is the printed rounding of the exact value.
     static_assert(std::numeric_limits<long double>::digits >= std::numeric_limits<double>::digits + 7);
-    return int(std::nearbyint(static_cast<long double>(value) * 100));
+    return int(std::llrint(static_cast<long double>(value) * 100));
 }
 
 void computeDevelopment(const RaceSlotRecords& slot, RaceAnalysis& analysis) {

@@ -74,6 +74,19 @@ TEST_F(DevelopmentTest, RestDaysCountCalendarDaysBetweenRuns) {
     EXPECT_EQ(analysis.RestDays[1][3], 0);
 }
 
+TEST_F(DevelopmentTest, RestDaysNeedARealDateOnBothSides) {
+    race("20240602", 1);
+    // A year, month or day of 0, or a day the month does not have; and a real date after an unreal one.
+    runs(1, {{"00000428", "01", "01"}, {"20240001", "01", "01"}, {"20240100", "01", "01"}, {"20230231", "01", "01"},
+             {"20230101", "01", "01"}});
+    compute();
+    for (int j = 1; j <= kPastRuns; ++j) EXPECT_EQ(analysis.RestDays[1][size_t(j)], 0) << j;
+    runs(1, {{"20240428", "01", "01"}, {"20240427", "01", "01"}});
+    compute();
+    EXPECT_EQ(analysis.RestDays[1][1], 35);
+    EXPECT_EQ(analysis.RestDays[1][2], 1);
+}
+
 TEST_F(DevelopmentTest, TiesGoToTheFirstAndSecondRunCornerSumsThenTheHorseNumber) {
     race("20240602", 4);
     runs(1, {{"20240428", "02", "02"}, {"20240401", "02", "02"}});
