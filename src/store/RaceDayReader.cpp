@@ -137,7 +137,14 @@ void RaceDayReader::readPredictedOdds() {
 }
 
 const RecordBytes* RaceDayReader::pastRaceFile(std::string_view date, std::string_view venue) {
-    const std::string key = std::string(date) + std::string(venue);
+    // Only a date of eight digits names a file; the date's number and the venue's two bytes (none for
+    // a central venue) then make the key.
+    constexpr size_t kDateDigits = 8;
+    if (date.size() != kDateDigits || !std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return nullptr;
+    std::uint64_t key = std::uint64_t(fieldNumber(date));
+    for (const char c : venue.substr(0, 2)) key = key << 8 | static_cast<unsigned char>(c);
+    key = key << 2 | std::min<std::uint64_t>(venue.size(), 2); // "" and "\0\0" apart
     if (const auto known = pastRaceFiles_.find(key); known != pastRaceFiles_.end()) return known->second;
     std::optional<std::filesystem::path> file;
     if (venue.empty()) {

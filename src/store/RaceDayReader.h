@@ -6,6 +6,7 @@
 #include "store/RaceDayStore.h"
 #include "store/RecordFile.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <unordered_map>
@@ -57,7 +58,7 @@ private:
     RaceDayStore& store_;
     std::unordered_map<std::string, const RecordBytes*> files_; // by path; null for a missing file
 
-    std::unordered_map<std::string, const RecordBytes*> pastRaceFiles_; // by date and venue
+    std::unordered_map<std::uint64_t, const RecordBytes*> pastRaceFiles_; // by date and venue
     std::vector<std::string> problems_;
     std::optional<std::string> firstNonCp932_;
 };
