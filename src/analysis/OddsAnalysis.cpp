@@ -52,11 +52,11 @@ void readCombinations(std::array<double, N>& odds, std::array<int, N>& ninki, Od
     }
 }
 
-// The same for a combination odds record of the slot; the entries are walked by their fixed size.
+// The same for the bytes of a combination odds record, empty or blank when there is none; the
+// entries are walked by their fixed size.
 template <class Record, size_t N>
-void readCombinations(const RaceSlotRecords& slot, DayFile file, std::array<double, N>& odds, std::array<int, N>& ninki) {
+void readCombinations(std::string_view bytes, std::array<double, N>& odds, std::array<int, N>& ninki) {
     static_assert(size_t(Record::ordinals()) + 1 == N);
-    const std::string_view bytes = slot.oddsRecord(file);
     if (!holdsOdds(bytes)) {
         odds = {};
         ninki = {};
@@ -71,10 +71,10 @@ void readCombinations(const RaceSlotRecords& slot, DayFile file, std::array<doub
         [&](int k) { return int(fixedWidthFieldNumber<size_t(popularityField.length)>(at(popularityField, k).data())); });
 }
 
-// Back to the reset values: every field this analysis writes but the combination odds and
+// Back to the reset values: every field this analysis writes but the bracket-quinella odds and
 // popularities, which it writes whole.
 void clearOdds(RaceAnalysis& a) {
-    static const RaceAnalysis reset{};
+    static const RaceAnalysisFields reset{};
     a.AsaMissing = reset.AsaMissing;
     a.PositionPattern = reset.PositionPattern;
     a.TanOdds = reset.TanOdds;
@@ -158,14 +158,23 @@ void analyseOdds(const RaceSlotRecords& slot, int keshiNin, RaceAnalysis& analys
     clearOdds(analysis);
     const int runners = slot.registeredRunners();
     analyseLatest(slot, runners, keshiNin, analysis);
-    readCombinations<O2Record>(slot, DayFile::QuinellaOdds, analysis.UROdds, analysis.URNinki);
     analyseMorning(slot, runners, analysis);
     setPositionPattern(runners, analysis);
     setMarks(analysis);
-    readCombinations<O3Record>(slot, DayFile::WideOdds, analysis.WDOdds, analysis.WDNinki);
-    readCombinations<O4Record>(slot, DayFile::ExactaOdds, analysis.UTOdds, analysis.UTNinki);
-    readCombinations<O5Record>(slot, DayFile::TrioOdds, analysis.SRFOdds, analysis.SRFNinki);
-    readCombinations<O6Record>(slot, DayFile::TrifectaOdds, analysis.SRTOdds, analysis.SRTNinki);
+    analysis.CombinationOdds = CombinationOddsState::Unread;
+}
+
+void readCombinationOdds(const RaceSlotRecords& slot, RaceAnalysis& a) {
+    if (a.CombinationOdds == CombinationOddsState::Read) return;
+    // A reset analysis reads no record: the slot may still hold those of the day loaded before.
+    const bool reset = a.CombinationOdds == CombinationOddsState::Reset;
+    const auto record = [&](DayFile file) { return reset ? std::string_view() : std::string_view(slot.oddsRecord(file)); };
+    readCombinations<O2Record>(record(DayFile::QuinellaOdds), a.UROdds, a.URNinki);
+    readCombinations<O3Record>(record(DayFile::WideOdds), a.WDOdds, a.WDNinki);
+    readCombinations<O4Record>(record(DayFile::ExactaOdds), a.UTOdds, a.UTNinki);
+    readCombinations<O5Record>(record(DayFile::TrioOdds), a.SRFOdds, a.SRFNinki);
+    readCombinations<O6Record>(record(DayFile::TrifectaOdds), a.SRTOdds, a.SRTNinki);
+    a.CombinationOdds = CombinationOddsState::Read;
 }
 
 } // namespace zefa

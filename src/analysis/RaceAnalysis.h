@@ -29,9 +29,10 @@ struct RuleValues {
     bool operator==(const RuleValues&) const = default;
 };
 
-// Everything the program works out about one race of the loaded day. A value-initialised record
-// is the reset state. Odds: the JV-Data text / 10; 0 no odds, -1 cancelled, -2 blank entry.
-struct RaceAnalysis {
+// Everything the program works out about one race of the loaded day but the combination odds of
+// quinella to trifecta (RaceAnalysis adds them). Odds: the JV-Data text / 10; 0 no odds,
+// -1 cancelled, -2 blank entry.
+struct RaceAnalysisFields {
     int Last4Flag = 0;
     std::string OddsFetchTime1, OddsFetchTime2; // "hhmm": automatic latest-odds fetches
     std::string AsaFetchTime1, AsaFetchTime2;   // "hhmm": automatic morning-odds fetches
@@ -42,16 +43,11 @@ struct RaceAnalysis {
     ByHorse<double> TanOdds{};
     ByHorse<double> FukOdds{};
     ByOrdinal<double, kBracketPairs> WROdds{};
-    ByOrdinal<double, kHorsePairs> UROdds{};
     ByHorse<double> YozTanOdds{};
     ByHorse<double> YozFukOdds{};
     int AsaMissing = 0;
     ByHorse<double> AsaTanOdds{};
     ByHorse<double> AsaFukOdds{};
-    ByOrdinal<double, kHorsePairs> WDOdds{};
-    ByOrdinal<double, kOrderedPairs> UTOdds{};
-    ByOrdinal<double, kTriples> SRFOdds{};
-    ByOrdinal<double, kOrderedTriples> SRTOdds{};
     ByHorse<int> TenkaiClass{};
     ByHorse<int> TanNinki{};
     ByHorse<int> FukNinki{};
@@ -60,11 +56,6 @@ struct RaceAnalysis {
     ByHorse<int> AsaRankGap = filled(999);
     ByHorse<std::string> HyokaMark{};
     ByOrdinal<int, kBracketPairs> WRNinki{};
-    ByOrdinal<int, kHorsePairs> URNinki{};
-    ByOrdinal<int, kHorsePairs> WDNinki{};
-    ByOrdinal<int, kOrderedPairs> UTNinki{};
-    ByOrdinal<int, kTriples> SRFNinki{};
-    ByOrdinal<int, kOrderedTriples> SRTNinki{};
     std::array<std::array<int, kPastRuns + 1>, kMaxHorses + 1> RestDays{};  // by horse, past run 1..5
     std::array<std::array<int, kPastRuns + 1>, kMaxHorses + 1> CornerSum{}; // by horse, past run 1..5
     ByHorse<double> TenkaiValue{};
@@ -82,5 +73,33 @@ private:
         return values;
     }
 };
+
+// What the combination odds arrays of a RaceAnalysis hold. Bets are made for the few races shown,
+// not for the 36 a day load analyses, so those arrays are read from the slot's odds records only
+// when bets are made (readCombinationOdds).
+enum class CombinationOddsState {
+    Reset,  // no odds: every value 0, whatever the arrays and the slot's records hold
+    Unread, // the odds of the slot's records as last analysed, not read into the arrays yet
+    Read,   // the arrays hold them
+};
+
+// The whole record of a race. A value-initialised record is the reset state.
+struct RaceAnalysis : RaceAnalysisFields {
+    CombinationOddsState CombinationOdds = CombinationOddsState::Reset;
+    ByOrdinal<double, kHorsePairs> UROdds{};
+    ByOrdinal<int, kHorsePairs> URNinki{};
+    ByOrdinal<double, kHorsePairs> WDOdds{};
+    ByOrdinal<int, kHorsePairs> WDNinki{};
+    ByOrdinal<double, kOrderedPairs> UTOdds{};
+    ByOrdinal<int, kOrderedPairs> UTNinki{};
+    ByOrdinal<double, kTriples> SRFOdds{};
+    ByOrdinal<int, kTriples> SRFNinki{};
+    ByOrdinal<double, kOrderedTriples> SRTOdds{};
+    ByOrdinal<int, kOrderedTriples> SRTNinki{};
+};
+
+// Back to the reset state. The combination arrays, most of the record's bytes, are marked Reset
+// instead of copied.
+void resetRaceAnalysis(RaceAnalysis& analysis);
 
 } // namespace zefa

@@ -5,10 +5,7 @@
 namespace zefa {
 
 void iniBtnClick(Session& session) {
-    // Copied from one reset record: building a fresh one each time fills its large arrays element
-    // by element before they are copied.
-    static const RaceAnalysis reset{};
-    for (auto& analysis : session.analyses) analysis = reset;
+    for (auto& analysis : session.analyses) resetRaceAnalysis(analysis);
     session.fetch.courseFiles.fill({});
 }
 

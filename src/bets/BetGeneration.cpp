@@ -1,5 +1,6 @@
 #include "bets/BetGeneration.h"
 
+#include "analysis/OddsAnalysis.h"
 #include "jvdata/Combinations.h"
 #include "jvdata/NumberFormat.h"
 #include "jvdata/OddsRecords.h"
@@ -192,7 +193,8 @@ AxisSets axisSets(int runners, const RaceAnalysis& analysis) {
     return sets;
 }
 
-BetSource betSource(const RaceSlotRecords& records, const RaceAnalysis& analysis, const BetChecks& checks) {
+BetSource betSource(const RaceSlotRecords& records, RaceAnalysis& analysis, const BetChecks& checks) {
+    readCombinationOdds(records, analysis);
     const int runners = records.registeredRunners();
     const std::string_view quinella = records.oddsRecord(DayFile::QuinellaOdds);
     return {analysis, axisSets(runners, analysis), runners,
@@ -229,8 +231,7 @@ BetList generateBetList(BetType type, const BetSource& source) {
     return list;
 }
 
-std::array<BetList, 8> buildBetLists(const RaceSlotRecords& records, const RaceAnalysis& analysis,
-                                     const BetChecks& checks) {
+std::array<BetList, 8> buildBetLists(const RaceSlotRecords& records, RaceAnalysis& analysis, const BetChecks& checks) {
     const BetSource source = betSource(records, analysis, checks);
     std::array<BetList, 8> lists;
     for (const BetTypeRow& row : kBetTypes) lists[size_t(row.type)] = generateBetList(row.type, source);

@@ -40,7 +40,9 @@ struct BetSource {
     BetChecks checks;
 };
 
-BetSource betSource(const RaceSlotRecords& records, const RaceAnalysis& analysis, const BetChecks& checks);
+// Reads the race's combination odds from its records first, when they are not read yet
+// (readCombinationOdds).
+BetSource betSource(const RaceSlotRecords& records, RaceAnalysis& analysis, const BetChecks& checks);
 
 // The candidate combinations of a bet type as ComboText, unique and ascending.
 std::set<std::string> betCandidates(BetType type, const BetSource& source);
@@ -50,7 +52,6 @@ std::set<std::string> betCandidates(BetType type, const BetSource& source);
 BetList generateBetList(BetType type, const BetSource& source);
 
 // The eight lists by BetType order, without stakes.
-std::array<BetList, 8> buildBetLists(const RaceSlotRecords& records, const RaceAnalysis& analysis,
-                                     const BetChecks& checks);
+std::array<BetList, 8> buildBetLists(const RaceSlotRecords& records, RaceAnalysis& analysis, const BetChecks& checks);
 
 } // namespace zefa

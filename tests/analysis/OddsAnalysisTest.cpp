@@ -290,6 +290,7 @@ TEST_F(OddsAnalysisTest, ARaceWithoutOddsRecordsHasNoOddsRanksOrMarks) {
     runners(12);
     for (int h = 1; h <= 12; ++h) a.TenkaiRank[size_t(h)] = h;
     analyse();
+    readCombinationOdds(slot(), a);
     const auto allZero = [](const auto& values) { // from element 1: horse 1 or ordinal 1
         return std::all_of(values.begin() + 1, values.end(), [](auto v) { return v == 0; });
     };
@@ -352,6 +353,7 @@ TEST_F(OddsAnalysisTest, CombinationOddsAndPopularityByOrdinal) {
         put(block.entries, digits(4567, w), block.entries);
         slot().oddsRecord(block.file) = line.record();
         analyse();
+        readCombinationOdds(slot(), a);
 
         const auto name = recordKindRow(block.kind).id;
         EXPECT_DOUBLE_EQ(block.oddsOf(a, 1), 12.3) << name;
@@ -365,6 +367,21 @@ TEST_F(OddsAnalysisTest, CombinationOddsAndPopularityByOrdinal) {
         EXPECT_DOUBLE_EQ(block.oddsOf(a, block.entries), 456.7) << name;
         EXPECT_EQ(block.ninkiOf(a, block.entries), block.entries) << name;
     }
+}
+
+// Odds read for an earlier bet list give way to those of the records of the next analysis.
+TEST_F(OddsAnalysisTest, CombinationOddsAreThoseOfTheLastAnalysedRecords) {
+    const auto trifecta = [&](std::string_view firstOdds) {
+        slot().oddsRecord(DayFile::TrifectaOdds) = LineBuilder(RecordKind::O6).raceKey(kRaceKey).put(47, firstOdds).record();
+    };
+    trifecta("0000123");
+    analyse();
+    readCombinationOdds(slot(), a);
+    EXPECT_DOUBLE_EQ(a.SRTOdds[1], 12.3);
+    trifecta("0000456");
+    analyse();
+    readCombinationOdds(slot(), a);
+    EXPECT_DOUBLE_EQ(a.SRTOdds[1], 45.6);
 }
 
 TEST_F(OddsAnalysisTest, EachRunReplacesItsOwnFieldsAndClearsAxisAndPartners) {
@@ -385,6 +402,7 @@ TEST_F(OddsAnalysisTest, EachRunReplacesItsOwnFieldsAndClearsAxisAndPartners) {
     a.PayoutPresent = 1;
     setMorning(O1Line().horse(1, 30, 12));
     analyse();
+    readCombinationOdds(slot(), a);
 
     EXPECT_EQ(a.JikuFlag, ByHorse<int>{});
     EXPECT_EQ(a.HimoFlag, ByHorse<int>{});

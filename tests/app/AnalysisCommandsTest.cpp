@@ -1,10 +1,14 @@
+#include "analysis/OddsAnalysis.h"
 #include "app/AnalysisCommands.h"
+#include "support/RecordBuilder.h"
 #include "support/StartupFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace zefa {
 namespace {
+
+using test::LineBuilder;
 
 class ResetTest : public ::testing::Test, protected test::StartupFixture {};
 
@@ -16,7 +20,13 @@ TEST_F(ResetTest, EveryRaceSlotReturnsToItsResetValues) {
     dirty.HyokaMark[3] = " AA";
     dirty.AsaRankGap[3] = 4;
     dirty.TanNinki[3] = 1;
-    dirty.SRTOdds[kOrderedTriples] = 123.4;
+    // The trifecta odds read from the slot, which keeps its records through the reset.
+    LineBuilder trifecta(RecordKind::O6);
+    trifecta.raceKey("2024010606010111").put(41 + 17 * (kOrderedTriples - 1) + 6, "0001234");
+    s.store.slot(35).oddsRecord(DayFile::TrifectaOdds) = trifecta.record();
+    analyseOdds(s.store.slot(35), 0, dirty);
+    readCombinationOdds(s.store.slot(35), dirty);
+    ASSERT_EQ(dirty.SRTOdds[kOrderedTriples], 123.4);
     dirty.KeshiFlag[18] = 1;
     dirty.JikuFlag[1] = 1;
     dirty.Rule = {1, 1, 1, 2, 4, 1, 1, 1, 1};
@@ -24,7 +34,9 @@ TEST_F(ResetTest, EveryRaceSlotReturnsToItsResetValues) {
 
     iniBtnClick(s);
 
-    for (const RaceAnalysis& a : s.analyses) {
+    for (int k = 0; k < kRaceSlots; ++k) {
+        RaceAnalysis& a = s.analyses[size_t(k)];
+        readCombinationOdds(s.store.slot(k), a);
         EXPECT_EQ(a.PositionPattern, "--");
         EXPECT_EQ(a.Rule, (RuleValues{0, 0, 0, 5, 0, 0, 0, 0, 6}));
         EXPECT_EQ(a.OddsFetchTime1, "");

@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-std::vector<std::string> listOf(BetType type, const BetTestRace& race, const BetChecks& checks = {}) {
+std::vector<std::string> listOf(BetType type, BetTestRace& race, const BetChecks& checks = {}) {
     return combinations(generateBetList(type, betSource(race.records, race.analysis, checks)));
 }
 

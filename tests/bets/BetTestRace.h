@@ -35,6 +35,7 @@ struct BetTestRace {
         fill(analysis.UTOdds, analysis.UTNinki);
         fill(analysis.SRFOdds, analysis.SRFNinki);
         fill(analysis.SRTOdds, analysis.SRTNinki);
+        analysis.CombinationOdds = CombinationOddsState::Read; // those above, not the records'
     }
 
     BetTestRace& axes(const std::vector<int>& horses) {
