@@ -109,10 +109,12 @@ void RaceDayReader::readPastRuns(int raceSlot, int horseSlot) {
 void RaceDayReader::readPayouts() {
     const auto* payouts = records(day_.file(DayFile::Payouts), RecordKind::HR);
     if (!payouts) return;
+    std::array<std::string, kRaceSlots> raceKeys;
+    for (int k = 0; k < kRaceSlots; ++k) raceKeys[size_t(k)] = payoutKey(store_.slot(k).race);
     for (size_t i = 0; i < payouts->size() && i < size_t(kRaceSlots); ++i) {
         const std::string key = payoutKey((*payouts)[i]);
         for (int k = 0; k < kRaceSlots; ++k) {
-            if (payoutKey(store_.slot(k).race) != key) continue;
+            if (raceKeys[size_t(k)] != key) continue;
             store_.slot(k).payout.refer((*payouts)[i]);
             break;
         }
@@ -122,14 +124,17 @@ void RaceDayReader::readPayouts() {
 void RaceDayReader::readPredictedOdds() {
     const auto* lines = records(day_.file(DayFile::PredictedOdds), RecordKind::Yoz);
     if (!lines) return;
+    std::array<std::string, kRaceSlots> raceKeys;
+    for (int k = 0; k < kRaceSlots; ++k) {
+        const std::string_view race = store_.slot(k).race;
+        raceKeys[size_t(k)] = predictedOddsKey(cut(race, RaceRecordView::RaceDate), venueName(cut(race, kVenueCode), 2), cut(race, kRaceNumber));
+    }
     for (size_t i = 0; i < lines->size() && i < size_t(kRaceSlots); ++i) {
         const YozLine line((*lines)[i]);
         const std::string venue = line.jvDataVenueCoding() ? venueName(line.venueCode(), 2) : predictedOddsVenueName(line.venueCode());
         const std::string key = predictedOddsKey(line.raceDate(), venue, line.field(YozLine::RaceNumber));
         for (int k = 0; k < kRaceSlots; ++k) {
-            const std::string_view race = store_.slot(k).race;
-            if (predictedOddsKey(cut(race, RaceRecordView::RaceDate), venueName(cut(race, kVenueCode), 2), cut(race, kRaceNumber)) != key)
-                continue;
+            if (raceKeys[size_t(k)] != key) continue;
             store_.slot(k).predictedOdds.refer((*lines)[i]);
             break;
         }
