@@ -3,6 +3,7 @@
 #include "jvdata/RecordKind.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,7 @@ public:
     StoredRecord& operator=(std::string_view bytes) {
         own_.assign(bytes);
         owned_ = true;
+        blankEdit_.reset();
         return *this;
     }
     // Overwrites bytes of its own copy, as std::string::replace.
@@ -44,6 +46,13 @@ private:
     std::string_view view_;
     std::string own_;
     bool owned_ = false;
+    // Where own_ differs from the blanks it was copied from: one replace of the same length. The next
+    // replace on those blanks then puts back only these bytes instead of copying the whole record
+    // (a day load keys some 2,500 blank records, and own_ keeps its bytes from one load to the next).
+    struct BlankEdit {
+        size_t position, length;
+    };
+    std::optional<BlankEdit> blankEdit_;
 };
 
 std::ostream& operator<<(std::ostream& out, const StoredRecord& record);
