@@ -48,7 +48,7 @@ const RecordBytes* RaceDayReader::records(const std::string& file, RecordKind ki
 const RecordBytes* RaceDayReader::read(const std::string& file, RecordKind kind) {
     const RecordBytes* held = nullptr;
     try {
-        if (auto read = readRecordBytes(file, kind)) held = &store_.hold(std::move(*read));
+        if (auto read = readRecordBytes(file, kind, store_.spares())) held = &store_.hold(std::move(*read));
     } catch (const Error& error) {
         problems_.push_back(error.what());
     }

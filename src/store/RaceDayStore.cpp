@@ -41,6 +41,8 @@ RaceDayStore::RaceDayStore() : slots_(kRaceSlots) {}
 
 void RaceDayStore::clear() {
     for (auto& slot : slots_) slot.clear();
+    spares_.clear();
+    for (auto& file : held_) spares_.keep(file.release());
     held_.clear();
 }
 

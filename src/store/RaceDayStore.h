@@ -3,6 +3,7 @@
 #include "jvdata/BetType.h"
 #include "store/DayFileSet.h"
 #include "store/RecordFile.h"
+#include "store/SpareBuffers.h"
 #include "store/StoredRecord.h"
 
 #include <array>
@@ -59,11 +60,15 @@ public:
     RaceDayStore(const RaceDayStore&) = delete;
     RaceDayStore& operator=(const RaceDayStore&) = delete;
 
-    // Every record of every slot back to blanks, and the held files let go.
+    // Every record of every slot back to blanks, and the held files let go. Their buffers become the
+    // spares of the next load, and only theirs, so that the spares never hold more than one load.
     void clear();
 
     // Keeps a file read for the day until the next clear(); records may refer to its bytes.
     const RecordBytes& hold(RecordBytes file) { return held_.emplace_back(std::move(file)); }
+    // Buffers to read the day's files into, left from the files of the last load.
+    SpareBuffers& spares() { return spares_; }
+    const SpareBuffers& spares() const { return spares_; }
 
     RaceSlotRecords& slot(int raceSlot) { return slots_[size_t(raceSlot)]; }
     const RaceSlotRecords& slot(int raceSlot) const { return slots_[size_t(raceSlot)]; }
@@ -71,6 +76,7 @@ public:
 private:
     std::vector<RaceSlotRecords> slots_;
     std::deque<RecordBytes> held_; // a deque never moves what it holds
+    SpareBuffers spares_;
 };
 
 } // namespace zefa

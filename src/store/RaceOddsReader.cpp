@@ -17,9 +17,13 @@ const RecordBytes* DayOddsFiles::records(size_t file) {
         loaded.read = true;
         const DayFileRow& row = dayFileRow(kOddsFiles[file]);
         try {
-            if (auto read = readRecordBytes(files_.file(row.file), row.kind))
-                loaded.records = store_ ? &store_->hold(std::move(*read)) : &loaded.own.emplace(std::move(*read));
-            if (loaded.records && !firstNonCp932_) firstNonCp932_ = firstNonCp932Record(*loaded.records, files_.file(row.file));
+            const std::string path = files_.file(row.file);
+            if (store_) {
+                if (auto read = readRecordBytes(path, row.kind, store_->spares())) loaded.records = &store_->hold(std::move(*read));
+            } else if (auto read = readRecordBytes(path, row.kind)) {
+                loaded.records = &loaded.own.emplace(std::move(*read));
+            }
+            if (loaded.records && !firstNonCp932_) firstNonCp932_ = firstNonCp932Record(*loaded.records, path);
         } catch (const Error& error) {
             loaded.error = error.what();
         }

@@ -4,18 +4,19 @@
 #include "jvdata/Error.h"
 #include "jvdata/RecordView.h"
 #include "jvdata/RaceRecord.h"
+#include "store/SpareBuffers.h"
 #include "store/WholeFile.h"
 
 namespace zefa {
 
-RecordBytes::RecordBytes(std::string bytes, const std::string& file, RecordKind kind)
-    : bytes_(std::move(bytes)), length_(size_t(recordLength(kind))) {
-    if (bytes_.size() % length_ != 0)
-        throw Error("ファイル[" + displayPath(file) + "]の大きさ(" + std::to_string(bytes_.size()) + "バイト)が" +
+RecordBytes::RecordBytes(std::string&& bytes, const std::string& file, RecordKind kind) : length_(size_t(recordLength(kind))) {
+    if (bytes.size() % length_ != 0)
+        throw Error("ファイル[" + displayPath(file) + "]の大きさ(" + std::to_string(bytes.size()) + "バイト)が" +
                     std::to_string(length_) + "バイトのレコードの倍数ではありません。");
-    for (size_t i = 0; i < size(); ++i)
-        if (!(*this)[i].ends_with("\r\n"))
-            throw Error("ファイル[" + displayPath(file) + "]の" + std::to_string(i + 1) + "番目のレコードがCR LFで終わっていません。");
+    for (size_t end = length_; end <= bytes.size(); end += length_)
+        if (bytes.compare(end - 2, 2, "\r\n") != 0)
+            throw Error("ファイル[" + displayPath(file) + "]の" + std::to_string(end / length_) + "番目のレコードがCR LFで終わっていません。");
+    bytes_ = std::move(bytes);
 }
 
 std::optional<std::string> firstNonCp932Record(const RecordBytes& records, const std::string& file) {
@@ -29,6 +30,17 @@ std::optional<RecordBytes> readRecordBytes(const std::string& file, RecordKind k
     auto bytes = readFileIfExistsAt(file);
     if (!bytes) return std::nullopt;
     return RecordBytes(std::move(*bytes), file, kind);
+}
+
+std::optional<RecordBytes> readRecordBytes(const std::string& file, RecordKind kind, SpareBuffers& spares) {
+    auto bytes = readFileIfExistsAt(file, spares);
+    if (!bytes) return std::nullopt;
+    try {
+        return RecordBytes(std::move(*bytes), file, kind);
+    } catch (const Error&) {
+        spares.keep(std::move(*bytes));
+        throw;
+    }
 }
 
 std::optional<std::vector<std::string>> readRecords(const std::filesystem::path& file, RecordKind kind) {

@@ -1,6 +1,7 @@
 #include "store/WholeFile.h"
 
 #include "jvdata/Error.h"
+#include "store/SpareBuffers.h"
 #include "store/StoredFileLimits.h"
 
 #include <cerrno>
@@ -70,13 +71,9 @@ void flushFolderOf(const std::filesystem::path& path) {
         throw Error(failure("保存しましたが、フォルダへの書き込みを確定できません", path, errno));
 }
 
-} // namespace
-
-std::string displayPath(const std::filesystem::path& path) { return path.string(); }
-
-std::optional<std::string> readFileIfExists(const std::filesystem::path& path) { return readFileIfExistsAt(path.native()); }
-
-std::optional<std::string> readFileIfExistsAt(const std::string& path) {
+// The file whole, read into a buffer from `spares` when there are any; a read that fails gives the
+// buffer back.
+std::optional<std::string> readWhole(const std::string& path, SpareBuffers* spares) {
     // Without O_NONBLOCK a FIFO would block the open until a writer comes.
     // errno is taken before the message's path is made.
     const auto refuse = [&path] {
@@ -97,24 +94,39 @@ std::optional<std::string> readFileIfExistsAt(const std::string& path) {
     // stops short at that size is the end of the file, found without another call; a file that
     // grows meanwhile is read to its end, up to the limit.
     const size_t expected = size_t(status.st_size);
-    std::string bytes;
-    size_t filled = 0, capacity = expected + 1;
-    for (;;) {
-        ssize_t got = 0;
-        overwriteTail(bytes, filled, capacity, [&](char* free, size_t room) { return got = ::read(file.get(), free, room); });
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            refuse();
+    std::string bytes = spares ? spares->take(expected + 1) : std::string();
+    try {
+        size_t filled = 0, capacity = expected + 1;
+        for (;;) {
+            ssize_t got = 0;
+            overwriteTail(bytes, filled, capacity, [&](char* free, size_t room) { return got = ::read(file.get(), free, room); });
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                refuse();
+            }
+            filled += size_t(got);
+            if (got == 0 || (filled == expected && filled < capacity)) break;
+            if (filled > limit) refuseTooLarge(path, filled, limit);
+            if (filled >= capacity) capacity = 2 * filled; // the library may have given more room than asked
         }
-        filled += size_t(got);
-        if (got == 0 || (filled == expected && filled < capacity)) break;
         if (filled > limit) refuseTooLarge(path, filled, limit);
-        if (filled >= capacity) capacity = 2 * filled; // the library may have given more room than asked
+        bytes.resize(filled);
+    } catch (const Error&) {
+        if (spares) spares->keep(std::move(bytes));
+        throw;
     }
-    if (filled > limit) refuseTooLarge(path, filled, limit);
-    bytes.resize(filled);
     return bytes;
 }
+
+} // namespace
+
+std::string displayPath(const std::filesystem::path& path) { return path.string(); }
+
+std::optional<std::string> readFileIfExists(const std::filesystem::path& path) { return readFileIfExistsAt(path.native()); }
+
+std::optional<std::string> readFileIfExistsAt(const std::string& path) { return readWhole(path, nullptr); }
+
+std::optional<std::string> readFileIfExistsAt(const std::string& path, SpareBuffers& spares) { return readWhole(path, &spares); }
 
 std::filesystem::path temporaryFileOf(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;

@@ -7,6 +7,8 @@
 
 namespace zefa {
 
+class SpareBuffers;
+
 // Files are read and written whole. Every failure is an Error that names the file.
 
 // nullopt when the file does not exist; Error when it exists but cannot be read.
@@ -14,6 +16,9 @@ std::optional<std::string> readFileIfExists(const std::filesystem::path& path);
 // The same for a file named by the text of its path, which is then not split into parts (the day
 // load reads some six hundred files).
 std::optional<std::string> readFileIfExistsAt(const std::string& path);
+// The same, read into a buffer taken from `spares` so that its room is used again; a file that is
+// missing or cannot be read takes none.
+std::optional<std::string> readFileIfExistsAt(const std::string& path, SpareBuffers& spares);
 
 // Writes a temporary file beside `path`, flushes it to disk, renames it over `path` and flushes the
 // folder, so a crash or a full disk leaves either the old file or the new one, never a part.
