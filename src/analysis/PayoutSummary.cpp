@@ -21,11 +21,9 @@ std::string combinationText(std::string_view field, int numbers) {
     return comboText(std::span(values).first(size_t(numbers)));
 }
 
-} // namespace
-
-PayoutSummaryEntry payoutSummaryOf(std::string_view payoutRecord) {
+// Writes the payouts of an HR record over an entry, keeping the room of its rows.
+void rewriteEntry(std::string_view payoutRecord, PayoutSummaryEntry& entry) {
     const HrRecord record(payoutRecord);
-    PayoutSummaryEntry entry;
     for (const BetTypeRow& type : kBetTypes) {
         const auto block = HrRecord::PayoutBlock(int(type.type));
         auto& rows = entry.rows[size_t(type.type)];
@@ -41,13 +39,24 @@ PayoutSummaryEntry payoutSummaryOf(std::string_view payoutRecord) {
             row.payout = record.payout(block, n);
         }
     }
+}
+
+} // namespace
+
+PayoutSummaryEntry payoutSummaryOf(std::string_view payoutRecord) {
+    PayoutSummaryEntry entry;
+    rewriteEntry(payoutRecord, entry);
     return entry;
+}
+
+void rewritePayoutSummary(const RaceDayStore& store, std::vector<PayoutSummaryEntry>& summary) {
+    summary.resize(kRaceSlots);
+    for (int k = 0; k < kRaceSlots; ++k) rewriteEntry(store.slot(k).payout, summary[size_t(k)]);
 }
 
 std::vector<PayoutSummaryEntry> payoutSummary(const RaceDayStore& store) {
     std::vector<PayoutSummaryEntry> summary;
-    summary.reserve(kRaceSlots);
-    for (int k = 0; k < kRaceSlots; ++k) summary.push_back(payoutSummaryOf(store.slot(k).payout));
+    rewritePayoutSummary(store, summary);
     return summary;
 }
 

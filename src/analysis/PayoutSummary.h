@@ -32,5 +32,8 @@ PayoutSummaryEntry payoutSummaryOf(std::string_view payoutRecord);
 
 // The payouts of every race slot of the day, by race slot.
 std::vector<PayoutSummaryEntry> payoutSummary(const RaceDayStore& store);
+// The same written over a summary made before, whose rows keep their room: a day load then makes
+// none of its some 1,300 rows anew.
+void rewritePayoutSummary(const RaceDayStore& store, std::vector<PayoutSummaryEntry>& summary);
 
 } // namespace zefa

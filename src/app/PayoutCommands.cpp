@@ -5,6 +5,6 @@
 
 namespace zefa {
 
-void calcBtnClick(Session& session) { session.payoutSummary = payoutSummary(session.store); }
+void calcBtnClick(Session& session) { rewritePayoutSummary(session.store, session.payoutSummary); }
 
 } // namespace zefa

@@ -58,5 +58,16 @@ TEST(PayoutSummaryTest, TheDaySummaryHasAnEntryPerRaceSlot) {
     EXPECT_EQ(summary[4].of(BetType::Place)[0], PayoutRow{});
 }
 
+TEST(PayoutSummaryTest, ASummaryWrittenOverAnotherDaysIsTheFreshSummary) {
+    RaceDayStore before, after;
+    before.slot(5).payout = LineBuilder(RecordKind::HR).put(142, "11000000150 1").put(604, "0307  0000001230001").record();
+    after.slot(4).payout = LineBuilder(RecordKind::HR).put(142, "03000000990 2").record();
+    std::vector<PayoutSummaryEntry> summary = payoutSummary(before);
+    rewritePayoutSummary(after, summary);
+    const auto fresh = payoutSummary(after);
+    ASSERT_EQ(summary.size(), fresh.size());
+    for (size_t k = 0; k < fresh.size(); ++k) EXPECT_EQ(summary[k].rows, fresh[k].rows) << k;
+}
+
 } // namespace
 } // namespace zefa
