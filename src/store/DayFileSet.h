@@ -40,6 +40,9 @@ public:
 
     const std::string& dayBaseName() const { return day_; }
     std::filesystem::path file(DayFile file) const;
+    // The same path as its text, not split into parts (a day load names the race files of some
+    // thirty earlier days).
+    std::string fileText(DayFile file) const;
     // The venue's runner grid: the DayBaseName, the venue's two-character name, ".jvSEr".
     std::filesystem::path runnerFile(std::string_view venueCode) const;
     // Post-time changes of the day and the state file of the changes applied, in the CHG folder.
@@ -47,8 +50,8 @@ public:
     std::filesystem::path changeStateFile() const;
 
 private:
-    std::filesystem::path data_;
-    std::filesystem::path chg_;
+    std::string data_; // the folders' paths as text: one day load makes some thirty of these sets
+    std::string chg_;
     std::string day_;
 };
 

@@ -20,16 +20,10 @@ bool made(std::string_view text, size_t length, bool (*allowed)(unsigned char)) 
 bool digit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool letterOrDigit(unsigned char c) { return digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// root/archive/subfolder/name as text: a day load makes some thousand of these paths, and each
-// path operator splits the whole path again.
+// root/archive/subfolder/name as text.
 std::string inArchive(const ProgramFolder& folder, std::string_view archive, std::string_view subfolder,
                       std::string_view name) {
-    constexpr char separator = std::filesystem::path::preferred_separator;
-    std::string text;
-    text.reserve(folder.root().native().size() + archive.size() + subfolder.size() + name.size() + 3);
-    text.append(folder.root().native()).append(1, separator).append(archive);
-    text.append(1, separator).append(subfolder).append(1, separator).append(name);
-    return text;
+    return joinedPathText(joinedPathText(joinedPathText(folder.root().native(), archive), subfolder), name);
 }
 
 void store(const std::filesystem::path& file, std::string_view line) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace zefa {
@@ -16,6 +17,10 @@ inline constexpr std::string_view User = "User";
 inline constexpr std::string_view Chg = "CHG";
 inline constexpr std::string_view Kaime = "Kaime";
 } // namespace folder
+
+// `folder` and `name` joined as the path operator joins them, as text: the text is not split into
+// parts, as each path operator splits it (a day load names some six hundred files).
+std::string joinedPathText(std::string folder, std::string_view name);
 
 // The folder that holds every file the program keeps, and the names of its parts.
 class ProgramFolder {

@@ -151,11 +151,11 @@ const RecordBytes* RaceDayReader::pastRaceFile(std::string_view date, std::strin
     for (const char c : venue.substr(0, 2)) key = key << 8 | static_cast<unsigned char>(c);
     key = key << 2 | std::min<std::uint64_t>(venue.size(), 2); // "" and "\0\0" apart
     if (const auto known = pastRaceFiles_.find(key); known != pastRaceFiles_.end()) return known->second;
-    std::optional<std::filesystem::path> file;
+    std::optional<std::string> file;
     if (venue.empty()) {
-        if (const auto day = parseDateTime(date)) file = DayFileSet(folder_, dayBaseName(*day)).file(DayFile::Races);
-    } else {
-        file = seirFile(folder_, date, venue);
+        if (const auto day = parseDateTime(date)) file = DayFileSet(folder_, dayBaseName(*day)).fileText(DayFile::Races);
+    } else if (const auto archive = seirFile(folder_, date, venue)) {
+        file = archive->native();
     }
     const RecordBytes* races = file ? records(*file, RecordKind::RA) : nullptr;
     pastRaceFiles_.emplace(key, races);

@@ -18,6 +18,16 @@ TEST(DayFileSet, NamesEveryFileOfTheDay) {
     EXPECT_EQ(dayFileRow(DayFile::TrioOdds).kind, RecordKind::O5);
 }
 
+TEST(DayFileSet, PathTextsAreJoinedAsThePathOperatorJoinsThem) {
+    const struct {
+        const char* folder;
+        const char* name;
+    } cases[] = {{"/zefa", "Data"}, {"/", "Data"}, {"/zefa/", "Data"}, {"", "Data"}, {"zefa", "2024年01月06日.jvRA"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(joinedPathText(c.folder, c.name), (std::filesystem::path(c.folder) / c.name).native()) << c.folder;
+    EXPECT_EQ(DayFileSet(ProgramFolder("/"), "2024年01月06日").file(DayFile::Races), "/Data/2024年01月06日.jvRA");
+}
+
 TEST(DayFileSet, ARunnerFileNeverLeavesTheDataFolderWhateverTheVenueCodeOfARecord) {
     const DayFileSet day(ProgramFolder("/zefa"), "2024年01月06日");
     for (const char* code : {"..", "/.", "./", "\\", "\x81\x5c", ""}) {
