@@ -59,8 +59,9 @@ TEST_F(SampleAnalysisTest, NoModeEverChoosesAnEliminatedHorse) {
                 const size_t i = size_t(h);
                 eliminated += race.KeshiFlag[i];
                 chosen += race.JikuFlag[i] + race.HimoFlag[i];
-                if (race.KeshiFlag[i] || h > runners)
+                if (race.KeshiFlag[i] || h > runners) {
                     EXPECT_FALSE(race.JikuFlag[i] || race.HimoFlag[i]) << name << " horse " << h << " mode " << mode;
+                }
             }
         });
         EXPECT_GT(eliminated, 0) << mode;
