@@ -20,7 +20,7 @@ namespace {
 constexpr int kTurfFirst = 10, kTurfLast = 22, kDirtFirst = 23, kDirtLast = 29;
 constexpr int kDistanceBand = 400;
 constexpr int kCornersAt = 25, kCornerStep = 12, kPaceAt = 73, kNameInfoFromRight = 80;
-constexpr int kNumberSize = 13, kNameSize = 11, kTextSize = 8, kSmallTextSize = 7, kRunLineSize = 9;
+constexpr int kNumberSize = 13, kNameSize = 11, kTextSize = 8, kRunLineSize = 9;
 // A circled number of line 4 is as wide as its 12-pixel step at the line's size, so four of them
 // would touch each other and the pace text after them; one size smaller leaves a gap.
 constexpr int kCornerMarkSize = kRunLineSize - 1;
