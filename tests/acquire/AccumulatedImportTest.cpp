@@ -101,7 +101,7 @@ TEST_F(AccumulatedImportTest, TheWindowShowsEachPhase) {
 }
 
 TEST_F(AccumulatedImportTest, NothingNewIsToldTheSameWayForMinusOneAndForNoFiles) {
-    for (const JvOpenResult opened : {JvOpenResult{-1, 0, 0, ""}, JvOpenResult{0, 0, 0, "20240310180000"}}) {
+    for (const JvOpenResult& opened : {JvOpenResult{-1, 0, 0, ""}, JvOpenResult{0, 0, 0, "20240310180000"}}) {
         ScriptedJvLink link;
         link.opened = opened;
         port.clear();

@@ -88,7 +88,9 @@ TEST_F(SampleImportTest, TheImportedFeedGivesTheSamplesDayAndArchiveFiles) {
         const auto expectedLines = splitLines(*bytes), gotLines = splitLines(*got->second);
         ASSERT_EQ(gotLines.size(), expectedLines.size()) << name;
         for (size_t i = 0; i < gotLines.size(); ++i)
-            if (!pastRunSlots.contains({name, i})) EXPECT_EQ(gotLines[i], expectedLines[i]) << name << " line " << i;
+            if (!pastRunSlots.contains({name, i})) {
+                EXPECT_EQ(gotLines[i], expectedLines[i]) << name << " line " << i;
+            }
     }
     EXPECT_GT(compared, 8 * 9);
     EXPECT_EQ(folderTree(home(), "SEIR"), folderTree(sampleHome(), "SEIR"));

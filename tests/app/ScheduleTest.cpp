@@ -183,7 +183,9 @@ TEST_F(ScheduleTest, ResultsAndChangesRunInTheirWindows) {
         EXPECT_EQ(timer4Timer(session()), c.results) << c.hour << ":" << c.minute;
         EXPECT_EQ(henkoJohoTimerTimer(session()), c.changes) << c.hour << ":" << c.minute;
         EXPECT_FALSE(session().fetch.quietResultFetch);
-        if (c.changes) EXPECT_FALSE(session().quietAcquisition); // set only while the change fetch runs
+        if (c.changes) {
+            EXPECT_FALSE(session().quietAcquisition); // set only while the change fetch runs
+        }
     }
 }
 

@@ -30,7 +30,9 @@ TEST_P(BetColumns, PlaceEachFieldWhereItsFamilyHoldsIt) {
     EXPECT_EQ(betColumn(c.type, BetColumn::PopularityPattern), c.pattern);
     EXPECT_EQ(betColumns(c.type)[3].width, c.oddsWidth);
     EXPECT_EQ(betColumns(c.type)[7].width, c.payoutWidth);
-    if (c.pattern > 0) EXPECT_EQ(betColumns(c.type)[size_t(c.pattern)].width, kHiddenColumn);
+    if (c.pattern > 0) {
+        EXPECT_EQ(betColumns(c.type)[size_t(c.pattern)].width, kHiddenColumn);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, BetColumns,

@@ -93,7 +93,7 @@ TEST_F(ExportCsvCommandTest, TheFileAgreesWithTheRaceDisplayOfTheWholeSample) {
     ASSERT_EQ(rows.front(), verificationCsvHeader());
     size_t row = 1;
     const std::vector<std::string> betTypes{"単勝", "複勝", "枠連", "馬連", "ワイド", "馬単", "３連複", "３連単"};
-    for (const std::string& day : summary["days"]) {
+    for (const std::string day : summary["days"]) {
         const auto shown = cli({"race", "--day", day, "--race", "all", "--json"});
         ASSERT_EQ(shown.exitCode, 0) << shown.err;
         for (const json& race : json::parse(shown.out)) {

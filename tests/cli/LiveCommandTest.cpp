@@ -86,7 +86,9 @@ TEST_F(LiveCommandTest, AWholeDayPrintsEveryFetchAtTheTimeTheScheduleSays) {
         if (kind == "odds") latest[key].push_back(time);
         if (kind == "results") results.push_back(time);
         if (kind == "changes") changes.push_back(time);
-        if (kind == "morning" || kind == "odds") EXPECT_EQ(fetch["failure"], "") << key << " " << time;
+        if (kind == "morning" || kind == "odds") {
+            EXPECT_EQ(fetch["failure"], "") << key << " " << time;
+        }
     }
     for (const auto& [key, post] : postOf) {
         EXPECT_EQ(morning[key], std::vector<std::string>{firstTickIn("0945")}) << key;
@@ -95,7 +97,9 @@ TEST_F(LiveCommandTest, AWholeDayPrintsEveryFetchAtTheTimeTheScheduleSays) {
         ASSERT_FALSE(fetched.empty()) << key;
         EXPECT_EQ(fetched.front(), firstTickIn(time1)) << key;
         EXPECT_LE(fetched.size(), 2u) << key;
-        if (fetched.size() == 2) EXPECT_EQ(fetched.back(), firstTickIn(addMinutes(time1, 2))) << key;
+        if (fetched.size() == 2) {
+            EXPECT_EQ(fetched.back(), firstTickIn(addMinutes(time1, 2))) << key;
+        }
     }
     // The first post is 09:50: results after 09:10 until 18:00 every ten minutes, changes after 08:40.
     ASSERT_FALSE(results.empty());

@@ -35,8 +35,12 @@ TEST(TextContrastTest, RankColoursOnColouredCellsBecomeReadableAndKeepTheirHue) 
         for (const Rgb background : {colour::kMagenta, colour::kYellow, colour::kCyan, colour::kLightCyan, colour::kWhite}) {
             const Rgb shown = readableTextColour(text, background);
             EXPECT_GE(contrastRatio(shown, background), kReadableContrast);
-            if (text == colour::kRed) EXPECT_TRUE(shown.r > 0 && shown.g == 0 && shown.b == 0);
-            if (text == colour::kBlue) EXPECT_TRUE(shown.b > 0 && shown.r == 0 && shown.g == 0);
+            if (text == colour::kRed) {
+                EXPECT_TRUE(shown.r > 0 && shown.g == 0 && shown.b == 0);
+            }
+            if (text == colour::kBlue) {
+                EXPECT_TRUE(shown.b > 0 && shown.r == 0 && shown.g == 0);
+            }
         }
     const Rgb redOnMagenta = readableTextColour(colour::kRed, colour::kMagenta);
     EXPECT_GT(redOnMagenta.r, 120); // still a red, only as dark as needed

@@ -42,8 +42,12 @@ long long numberByTheRule(std::string_view text) {
 TEST(RecordView, TheNumberRuleGivesTheSameForEveryText) {
     test::forAllTexts("0 9-+*.a", 5, [](const std::string& text) {
         EXPECT_EQ(fieldNumber(text), numberByTheRule(text)) << '"' << text << '"';
-        if (text.size() == 3) EXPECT_EQ(fixedWidthFieldNumber<3>(text.data()), numberByTheRule(text)) << '"' << text << '"';
-        if (text.size() == 4) EXPECT_EQ(fixedWidthFieldNumber<4>(text.data()), numberByTheRule(text)) << '"' << text << '"';
+        if (text.size() == 3) {
+            EXPECT_EQ(fixedWidthFieldNumber<3>(text.data()), numberByTheRule(text)) << '"' << text << '"';
+        }
+        if (text.size() == 4) {
+            EXPECT_EQ(fixedWidthFieldNumber<4>(text.data()), numberByTheRule(text)) << '"' << text << '"';
+        }
     });
 }
 

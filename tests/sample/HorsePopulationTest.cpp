@@ -35,7 +35,9 @@ TEST(HorsePopulation, HorsesRunAgainAtTheirClassAfterARestAndRetire) {
                 EXPECT_EQ(horse.jumper, race.steeplechase()) << where;
                 EXPECT_EQ(horse.ageOn(date) == 2, race.forTwoYearOlds()) << where;
                 EXPECT_EQ(race.newcomer, horse.runs.empty()) << where;
-                if (!race.newcomer && !race.steeplechase()) EXPECT_EQ(std::min(horse.wins, kOpenClassWins), classWins(race.condition)) << where;
+                if (!race.newcomer && !race.steeplechase()) {
+                    EXPECT_EQ(std::min(horse.wins, kOpenClassWins), classWins(race.condition)) << where;
+                }
                 if (const auto last = lastRun.find(horse.id); last != lastRun.end()) {
                     EXPECT_GE(day - last->second, 14) << where;
                     ++reruns;
@@ -47,7 +49,9 @@ TEST(HorsePopulation, HorsesRunAgainAtTheirClassAfterARestAndRetire) {
                     for (const std::string& run : horse.runs) {
                         const SeRecord earlier(run);
                         EXPECT_LT(earlier.field(SeRecord::RaceDate), before) << where;
-                        if (late) EXPECT_GE(earlier.venueCode(), "30") << where;
+                        if (late) {
+                            EXPECT_GE(earlier.venueCode(), "30") << where;
+                        }
                     }
                     comingWithLocalRuns += day - firstDay > 7 * kWeeksOfComingWithCentralRuns && !horse.runs.empty();
                 }

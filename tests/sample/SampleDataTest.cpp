@@ -211,7 +211,9 @@ TEST(SampleData, PastRunsComeFromTheStoredDaysWithTheirRaces) {
             const RaRecord race(store.slot(slot).pastRaces[size_t(h)][0]);
             EXPECT_EQ(race.field(RaRecord::RaceKey), run.field(SeRecord::RaceKey));
             EXPECT_GT(race.registeredRunners(), 0);
-            if (run.number(SeRecord::FinishPosition) > 0) EXPECT_NE(trimmed(run.field(SeRecord::OpponentHorseName)), ""); // the winner
+            if (run.number(SeRecord::FinishPosition) > 0) {
+                EXPECT_NE(trimmed(run.field(SeRecord::OpponentHorseName)), ""); // the winner
+            }
             ++fromStoredDays;
         }
     }
