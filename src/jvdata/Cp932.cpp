@@ -67,7 +67,8 @@ private:
     iconv_t handle_;
 };
 
-// Records are mostly ASCII: eight bytes are tested at a time where they can be.
+#if !defined(__SSE2__)
+// Records are mostly ASCII: without SSE2, eight bytes are tested at a time.
 constexpr size_t kWord = sizeof(std::uint64_t);
 
 // The high bit of each of the eight bytes at `bytes`, where the word holds that byte.
@@ -76,13 +77,7 @@ std::uint64_t highBits(const char* bytes) {
     std::memcpy(&word, bytes, kWord);
     return word & 0x8080808080808080ULL;
 }
-
-bool isAscii(std::string_view text) {
-    size_t i = 0;
-    for (; i + kWord <= text.size(); i += kWord)
-        if (highBits(text.data() + i) != 0) return false;
-    return std::all_of(text.begin() + std::ptrdiff_t(i), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+#endif
 
 // The offset of the first byte from `i` on that is not ASCII, or the text's size. Runs of ASCII are
 // passed over 64 bytes at a time with SSE2 where the processor has it (every x86-64 does), else 32.
@@ -105,6 +100,8 @@ size_t nextNonAscii(std::string_view text, size_t i) {
     while (i < size && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
     return i;
 }
+
+bool isAscii(std::string_view text) { return nextNonAscii(text, 0) == text.size(); }
 
 bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 bool isTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }

@@ -74,12 +74,12 @@ void flushFolderOf(const std::filesystem::path& path) {
 // The file whole, read into a buffer from `spares` when there are any; a read that fails gives the
 // buffer back.
 std::optional<std::string> readWhole(const std::string& path, SpareBuffers* spares) {
-    // Without O_NONBLOCK a FIFO would block the open until a writer comes.
     // errno is taken before the message's path is made.
     const auto refuse = [&path] {
         const int error = errno;
         throw Error(failure("読み込めません", path, error));
     };
+    // Without O_NONBLOCK a FIFO would block the open until a writer comes.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         if (errno == ENOENT) return std::nullopt;
